@@ -1,0 +1,80 @@
+#include "toolkit/web_panel.h"
+
+#include "core/version.h"
+#include "toolkit/controls.h"
+#include "toolkit/layout.h"
+#include "toolkit/theme.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStackedLayout>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineView>
+
+namespace brimvex {
+
+WebPanel::WebPanel(const QString& name)
+    : stack_(new QStackedLayout(this)), note_(new Label({}, applicationTitle)) {
+    setObjectName(name);
+    setFrameShape(StyledPanel);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    auto* emblem = new QLabel;
+    emblem->setPixmap(theme::icon("icon").pixmap(QSize(56, 56), devicePixelRatioF()));
+    emblem->setAlignment(Qt::AlignCenter);
+    note_->setAlignment(Qt::AlignCenter);
+    note_->setWordWrap(true);
+    setColour(note_, QPalette::Text, theme::quietInk);
+
+    auto* placeholder = new QWidget;
+    placeholder->setLayout(column({gap, emblem, note_, gap}));
+    stack_->addWidget(placeholder);
+}
+
+void WebPanel::open(const QUrl& address) {
+    if (address.isEmpty())
+        return;
+    // For its first page Qt remakes the native window, which forgets that it was maximised.
+    const bool wasMaximized = window()->isMaximized() && !view_;
+    view().load(address);
+    stack_->setCurrentWidget(view_);
+    if (wasMaximized) {
+        window()->showNormal();
+        window()->showMaximized();
+    }
+}
+
+void WebPanel::showNote(const QString& text) {
+    note_->setText(text);
+    stack_->setCurrentWidget(note_->parentWidget());
+}
+
+QWebEngineView& WebPanel::view() {
+    if (!view_) {
+        view_ = new QWebEngineView; // on the default profile, which is off the record
+        view_->setContextMenuPolicy(Qt::NoContextMenu);
+        view_->setAcceptDrops(false);
+        stack_->addWidget(view_);
+        connect(view_->page(), &QWebEnginePage::newWindowRequested, this,
+                [this](const QWebEngineNewWindowRequest& request) {
+                    if (request.isUserInitiated() && request.requestedUrl().scheme().startsWith("http"))
+                        open(request.requestedUrl());
+                });
+        setUpPage(*view_->page());
+    }
+    return *view_;
+}
+
+void prepareWebEngine() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false"); // a page of start-up parameters
+    // The engine refuses to start its sandbox as root. Everyone else keeps it.
+    const QFileInfo process("/proc/self");
+    if (process.exists() && process.ownerId() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+} // namespace brimvex

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFrame>
+#include <QUrl>
+
+class QLabel;
+class QStackedLayout;
+class QWebEnginePage;
+class QWebEngineView;
+
+namespace brimvex {
+
+/// Shows a web page, or a quiet note while it has none. The web engine is slow to start and large, so
+/// the panel makes its view only for its first real page.
+class WebPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit WebPanel(const QString& name);
+
+    /// Does nothing for an empty address.
+    virtual void open(const QUrl& address);
+    virtual void openUsagePage(const QUrl& address) { open(address); }
+
+    /// Shows plain text in place of the page.
+    void showNote(const QString& text);
+
+protected:
+    QWebEngineView& view();
+    /// Runs once, when the view has been made.
+    virtual void setUpPage(QWebEnginePage& /*page*/) {}
+
+private:
+    QStackedLayout* stack_;
+    QLabel* note_;
+    QWebEngineView* view_ = nullptr;
+};
+
+/// Must run before the application object is made.
+void prepareWebEngine();
+
+} // namespace brimvex
