@@ -1,0 +1,162 @@
+#include "wizard/step5_core.h"
+
+namespace brimvex {
+namespace {
+
+void onChosenOrTyped(ComboBox* combo, const Handler& handler) {
+    combo->onClick(handler);
+    combo->onChange(handler);
+}
+
+} // namespace
+
+// The core row
+
+void frm5::connectCores() {
+    findCoresButton->onClick([this] {
+        beginBusy();
+        listCores([this] { return catalogue.coresByAreaProduct(state.AP, gradeFilter->text()); });
+        openCorePage();
+    });
+    search->onEnter([this] { listCores([this] { return catalogue.coresByName(search->text()); }); });
+    corePageLink->onClick([this] { openCorePage(); });
+    addCoreButton->onClick([this] { web()->open(site.page("/html/Baddcore.asp")); });
+
+    for (ComboBox* leader : {cmbsize, cmbae, cmbAL})
+        onChosenOrTyped(leader, [this, leader] { coreRowMoved(leader); });
+    onChosenOrTyped(cmbAW, [this] { CalcCore(); });
+    onChosenOrTyped(cmbD, [this] { state.CoreD = cmbD->number(); });
+    onChosenOrTyped(cmbCF, [this] { state.CoreCF = cmbCF->number(); });
+    onChosenOrTyped(cmbE, [this] { state.CoreE = cmbE->number(); });
+    onChosenOrTyped(cmbC, [this] { state.CoreC = cmbC->number(); });
+    CMBcJ->onChange([this] {
+        state.CoreCz = cmbCz->text();
+        state.CoreCj = CMBcJ->text();
+    });
+}
+
+void frm5::listCores(const std::function<Answer()>& query) {
+    CMBcJ->showColumn(cores, CoreColumn::Maker);
+    cores.setRows({});
+    std::optional<Rows> found = rowsOrReport(query());
+    if (!found)
+        return;
+    cores.setRows(std::move(*found));
+    if (cores.rows().isEmpty())
+        inform("暂时还没有该磁心数据，请尝试使用其它系列");
+    else
+        cmbsize->choose(0);
+}
+
+/// Puts the whole row on the entry of `leader`. Typing into the leader leaves the catalogue's row, and
+/// with it the figures that came from there.
+void frm5::coreRowMoved(const ComboBox* leader) {
+    if (leader->entry() != noEntry)
+        CMBcJ->showColumn(cores, CoreColumn::Maker);
+    const bool moved = followAll({cmbsize, cmbCz, cmbae, cmbAW, cmbLe, cmbAL, cmbD, cmbCF, cmbE, cmbC, CMBcJ},
+                                 leader->entry());
+    storeCore();
+
+    if (moved || (leader == cmbsize && leader->entry() == noEntry)) { // another core than the bobbin was for
+        bobbins.setRows({});
+        storeBobbin();
+        searchBobbin->write(cmbsize->text().left(4));
+        state.BobbinType = searchBobbin->text();
+    }
+    CalcCore();
+}
+
+void frm5::storeCore() {
+    state.CoreSize = cmbsize->text();
+    state.CoreCz = cmbCz->text();
+    state.CoreCj = CMBcJ->text();
+    state.CoreAL = cmbAL->text();
+    state.Ae = cmbae->number();
+    state.CoreD = cmbD->number();
+    state.CoreCF = cmbCF->number();
+    state.CoreE = cmbE->number();
+    state.CoreC = cmbC->number();
+}
+
+void frm5::openCorePage() {
+    web()->open(site.page("/html/loo.asp?look=", state.CoreSize));
+}
+
+// The bobbin row
+
+void frm5::connectBobbins() {
+    for (OptionButton* option : {automaticMatching, manualMatching}) {
+        option->onClick([this] {
+            matchBobbins();
+            openBobbinPage();
+        });
+    }
+    matchButton->onClick([this] { matchBobbins(); });
+    searchBobbin->onEnter([this] { matchBobbins(); });
+    searchBobbin->onChange([this] { state.BobbinType = searchBobbin->text(); });
+    bobbinPageLink->onClick([this] { openBobbinPage(); });
+    addBobbinLink->onClick([this] { web()->open(site.page("/html/BaddBobbin.asp")); });
+
+    for (const auto& [leader, field] : {std::pair(cmbBType, &state.BobbinType),
+                                        {cmbBPin, &state.BobbinPin},
+                                        {cmbBcz, &state.BobbinCz},
+                                        {cmbBcj, &state.BobbinCj}}) {
+        onChosenOrTyped(leader, [this, leader = leader, field = field] {
+            *field = leader->text();
+            bobbinRowMoved(leader);
+        });
+    }
+    for (ComboBox* side : {cmbBc, cmbBh}) {
+        onChosenOrTyped(side, [this] {
+            cmbBaw->write(cmbBc->number() * cmbBh->number());
+            cmbAW->write(cmbBaw->number());
+        });
+    }
+    cmbBaw->onClick([this] { cmbAW->write(cmbBaw->number()); });
+}
+
+void frm5::matchBobbins() {
+    beginBusy();
+    bobbins.setRows({});
+    if (!automaticMatching->isChecked() && !manualMatching->isChecked()) {
+        state.Loading = false;
+        return;
+    }
+
+    const CoreOutline core{.legWidth = state.CoreE,
+                           .legThickness = state.CoreC,
+                           .windowHeight = state.CoreCF,
+                           .windowWidth = state.CoreD};
+    const QString key = searchBobbin->text();
+    std::optional<Rows> found = rowsOrReport(
+        automaticMatching->isChecked() ? catalogue.bobbinsFitting(key, core) : catalogue.bobbinsByName(key));
+    if (!found)
+        return;
+    bobbins.setRows(std::move(*found));
+    if (bobbins.rows().isEmpty())
+        inform("暂时还没有找到与磁心相匹配的骨架，请尝试手动匹配方式");
+    else
+        cmbBType->choose(0);
+}
+
+/// Puts the whole row on the entry of `leader`, and makes its winding area the window to wind in.
+void frm5::bobbinRowMoved(const ComboBox* leader) {
+    if (followAll({cmbBType, cmbBPin, cmbBc, cmbBh, cmbBlave, cmbBcz, cmbBp1, cmbBp2, cmbBaw, cmbBcj},
+                  leader->entry())) {
+        storeBobbin();
+        cmbAW->write(cmbBaw->number());
+    }
+}
+
+void frm5::storeBobbin() {
+    state.BobbinType = cmbBType->text();
+    state.BobbinPin = cmbBPin->text();
+    state.BobbinCz = cmbBcz->text();
+    state.BobbinCj = cmbBcj->text();
+}
+
+void frm5::openBobbinPage() {
+    web()->open(site.page("/html/bobbin.asp?look=", state.BobbinType));
+}
+
+} // namespace brimvex
