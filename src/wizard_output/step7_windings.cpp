@@ -1,0 +1,49 @@
+#include "wizard_output/step7_windings.h"
+
+#include "wizard_output/step7_drawings.h"
+
+namespace brimvex {
+
+frm7::frm7(const Context& context, ReportPanel* panel)
+    : StepWindow(
+          context,
+          {"frm7", "绕组参数", "zvkfrm7", WindowId::Step6, twips(15180, 9240), Centring::OnEveryActivation},
+          panel),
+      web1(panel) {
+    img->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    img->setCursor(Qt::PointingHandCursor);
+    img->setToolTip("修改上表后，单击此图即可更新图纸和报告");
+
+    layOut({windings, row({column({img, gap}), column({PCT, gap}), column({shields, gap}), gap})},
+           backAndNext({lbPower, web1->printButton("Command3", "打印变压器报告")}));
+
+    img->onClick([this] { drawSchematicAndReport(); });
+    shields->onClick([this] {
+        DrawBuildUp();
+        drawSchematicAndReport();
+    });
+}
+
+void frm7::activate() {
+    lbPower->showWatts(state.Pin);
+    windings->js();
+    shields->reset();
+    DrawBuildUp();
+    drawSchematicAndReport();
+}
+
+void frm7::next() {
+    state.Ia = windings->auxiliaryCurrent(); // the table stores its other figures as they change
+    goTo(WindowId::Step8);
+}
+
+void frm7::DrawBuildUp() {
+    PCT->setDrawing(buildUpDrawing(wizardBuildUp(state, shields->chosen())));
+}
+
+void frm7::drawSchematicAndReport() {
+    img->setDrawing(transformerSchematic(state));
+    web1->publish(*img, *PCT);
+}
+
+} // namespace brimvex
