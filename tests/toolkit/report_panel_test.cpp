@@ -1,0 +1,100 @@
+#include "core/files.h"
+#include "support/loopback_site.h"
+#include "support/program_test.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QWebEngineView>
+
+namespace brimvex::test {
+namespace {
+
+class ReportView : public ProgramTest {
+protected:
+    Form showReport(int outputs, double inductance) {
+        state().OutQ = outputs;
+        state().PriLm = inductance;
+        return show(WindowId::Step7);
+    }
+
+    /// Waits until the pictures that take up room in the page have these heights.
+    static bool showsPictures(const Form& step, const QString& heights) {
+        return eventually([&] {
+            return step.inPage(
+                       "[...document.images].filter(i => i.offsetHeight).map(i => i.naturalHeight).join()") ==
+                   heights;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(ReportView, ShowsTheNewPicturesAndNoBrokenOnes) {
+    const Form step = showReport(1, 600);
+    EXPECT_TRUE(showsPictures(step, "116,241"));
+    EXPECT_TRUE(step.inPage("document.body.innerText").toString().contains("电源设计书"));
+    showReport(6, 600);
+    EXPECT_TRUE(showsPictures(step, "356,241"));
+}
+
+TEST_F(ReportView, WithoutASiteItsLinksLeadNowhere) {
+    state().CoreSize = "EE25";
+    const Form step = showReport(1, 600);
+    ASSERT_TRUE(showsPictures(step, "116,241"));
+    bool requested = false;
+    const QObject watcher;
+    QObject::connect(step.find<QWebEngineView>({})->page(), &QWebEnginePage::navigationRequested, &watcher,
+                     [&] { requested = true; });
+    step.inPage("document.querySelector('a[href*=EE25]').click()");
+    ASSERT_TRUE(eventually([&] { return requested; }));
+    EXPECT_TRUE(printedBy(step, "Command3").contains("600 uH"));
+}
+
+TEST_F(ReportView, PrintsTheLatestReportOnOneSheetHoweverLargeTheSitesPictures) {
+    LoopbackSite site;
+    QImage large(900, 500, QImage::Format_RGB32);
+    large.fill(Qt::gray);
+    QBuffer png(&site.picture);
+    large.save(&png, "PNG");
+    settings.SiteBase = site.address();
+
+    const Form step = showReport(6, 600);
+    EXPECT_TRUE(showsPictures(step, "500,500,356,241"));
+    showReport(6, 777);
+    const QString paper = printedBy(step, "Command3");
+    EXPECT_TRUE(paper.contains("777 uH")) << paper;
+    EXPECT_EQ(paper.count(u'\f'), 1);
+}
+
+TEST_F(ReportView, ASilentSiteHoldsUpNeitherThePanelNorThePrinter) {
+    const LoopbackSite site(LoopbackSite::Manner::Silent);
+    settings.SiteBase = site.address();
+    const Form step = showReport(1, 600);
+    EXPECT_TRUE(showsPictures(step, "116,241"));
+    const QString paper = printedBy(step, "Command3");
+    EXPECT_TRUE(paper.contains("600 uH") && !paper.contains("image")) << paper;
+}
+
+TEST_F(ReportView, AReportThatCannotBeWrittenIsNeitherShownNorPrinted) {
+    const Form step = showReport(1, 600);
+    ASSERT_TRUE(showsPictures(step, "116,241"));
+    const QString page = reportFile("design.html");
+    ASSERT_TRUE(QFile::remove(page) && QDir().mkdir(page));
+
+    showReport(1, 777);
+    EXPECT_FALSE(step.find<QWebEngineView>({})->isVisible());
+    const QList<QLabel*> labels = step.find("web1")->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [&](const QLabel* label) {
+        return label->isVisible() && label->text() == "无法写入设计报告：\n" + page;
+    }));
+
+    // Had the first click started printing the old page, that is what the paper would hold.
+    step.click("Command3");
+    step.inPage("1");
+    ASSERT_TRUE(QDir().rmdir(page));
+    EXPECT_FALSE(QFile::exists(reportFile("design.pdf")));
+    step.click("img");
+    EXPECT_TRUE(printedBy(step, "Command3").contains("777 uH"));
+}
+
+} // namespace brimvex::test

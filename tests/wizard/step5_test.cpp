@@ -1,0 +1,171 @@
+#include "support/loopback_site.h"
+#include "support/program_test.h"
+
+#include <QAbstractButton>
+
+namespace brimvex::test {
+namespace {
+
+using enum WindowId;
+
+class Step5Test : public ProgramTest {
+protected:
+    Form open() {
+        state().PriLm = 500;
+        state().IdsPeak = 1.5;
+        state().Idsrms = 0.8;
+        return show(Step5);
+    }
+
+    /// With a core that is not from the catalogue.
+    Form openWithTypedCore() {
+        const Form step = open();
+        step.type({{"txtBs", "0.42"},
+                   {"txtBr", "0.1"},
+                   {"cmbsize", "EE1614"},
+                   {"cmbAW", "40"},
+                   {"cmbD", "10"},
+                   {"cmbE", "4"},
+                   {"cmbae", "19.2"}});
+        return step;
+    }
+
+    QString chosenParts() {
+        const Tarq& s = state();
+        return QStringList{s.CoreSize, s.CoreCz, s.CoreCj, s.BobbinType, s.BobbinPin, s.BobbinCz, s.BobbinCj}
+            .join(u'|');
+    }
+};
+
+} // namespace
+
+TEST_F(Step5Test, TheAreaProductFollowsTheDesignButNotTheMaterial) {
+    const Form step = open();
+    EXPECT_TRUE(step.shows({{"txtAP", "2548"}, {"txtICImax", "1.5"}, {"Text2", "PC40"}, {"txtDB", "0.335"}}));
+    step.pick("ltCz", "3C95");
+    EXPECT_TRUE(step.shows({{"txtAP", "2548"},
+                            {"txtBs", "0.41"},
+                            {"txtBr", "0.095"},
+                            {"txtDB", "0.315"},
+                            {"txtUi", "3000"},
+                            {"txtPL", "290"},
+                            {"CMBcJ", "Ferroxcube"},
+                            {"cmbCz", "3C95"}}));
+
+    state().PriLm = 1000;
+    show(Step5);
+    EXPECT_EQ(step.text("txtAP"), "5627"); // 2548.1 × 2^1.143
+
+    step.doubleClick("Option1");
+    EXPECT_FALSE(step.find<QAbstractButton>("Option1")->isChecked());
+}
+
+TEST_F(Step5Test, ADesignCanBeFinishedWithoutTheCatalogue) {
+    sql("DROP TABLE materials");
+    const Form step = openWithTypedCore();
+    EXPECT_EQ(messages.take().size(), 1);
+    EXPECT_TRUE(step.shows({{"txtDB", "0.320"},
+                            {"txtNp", "122.1"},
+                            {"Text1", "122"},
+                            {"txtIsat", "1.968"},
+                            {"Label9", "20.8"},
+                            {"txtj", "26.07"}}));
+    step.type("txtMargin", "3.2"); // a recompute that leaves the minimum as it is works with its tenths
+    EXPECT_TRUE(step.shows({{"txtIsat", "1.969"}, {"txtj", "26.09"}}));
+
+    step.next();
+    EXPECT_EQ(state().CoreSize, "EE1614");
+    EXPECT_EQ(state().Ae, 19.2);
+    EXPECT_EQ(shownWindows(), QStringList{"frm6"});
+}
+
+TEST_F(Step5Test, TypedTurnsStandUntilTheMinimumChanges) {
+    const Form step = openWithTypedCore();
+    step.type("Text1", "130");
+    EXPECT_TRUE(step.shows({{"txtIsat", "2.097"}, {"txtj", "25.00"}}));
+    step.type("txtMargin", "3.2");
+    EXPECT_TRUE(step.shows({{"Text1", "130"}, {"txtIsat", "2.097"}, {"txtj", "27.78"}}));
+
+    step.type("txtICImax", "3");
+    EXPECT_TRUE(step.shows({{"txtNp", "244.1"}, {"Text1", "244"}, {"txtIsat", "3.935"}}));
+}
+
+TEST_F(Step5Test, ChoosingInAnyLeadingComboTakesTheWholeCore) {
+    const Form step = open();
+    step.click("Label2");
+    EXPECT_FALSE(state().Loading);
+    EXPECT_EQ(step.entries("cmbsize").join(u' '),
+              "PQ2016 ETD19 RM8 EE25 EER25.5 EFD25 PQ2020 EF25 EFD30 ETD24 RM10 EE28 PQ2620");
+    EXPECT_TRUE(
+        step.shows({{"cmbsize", "PQ2016"}, {"cmbCF", "10.3"}, {"searchBobbin", "PQ20"}, {"txtNp", "36.2"}}));
+
+    step.pick("cmbae", "40.1");
+    EXPECT_TRUE(step.shows({{"cmbsize", "EE25"}, {"cmbAW", "81"}, {"cmbLe", "48.1"}, {"Label9", "40.52"}}));
+    const Tarq& s = state();
+    EXPECT_EQ((std::vector{s.Ae, s.CoreD, s.CoreCF, s.CoreE, s.CoreC}),
+              (std::vector{40.1, 19.0, 12.8, 6.35, 6.35}));
+
+    step.type("cmbae", "50"); // no longer that core
+    EXPECT_TRUE(step.shows({{"cmbae", "50"}, {"cmbsize", ""}, {"cmbAW", ""}, {"txtNp", "44.8"}}));
+}
+
+TEST_F(Step5Test, ACoreKeepsItsOwnGradeAndMaker) {
+    const Form step = open();
+    step.pick("ltCz", "N87");
+    step.click("Label2");
+    step.next();
+    form(Step6).back();
+    EXPECT_EQ(chosenParts(), "PQ2016|N87|EPCOS|PQ20|||");
+
+    step.click("Option1"); // the materials anew, and with them their makers
+    step.pick("cmbsize", "RM8");
+    EXPECT_EQ(chosenParts(), "RM8|N87|EPCOS|RM8|||");
+}
+
+TEST_F(Step5Test, TheBobbinGivesTheWindowAndGoesWithItsCore) {
+    const Form step = open();
+    step.click("Label2");
+    step.click("Command4"); // no way of matching is chosen yet
+    EXPECT_EQ(step.entries("cmbBType"), QStringList());
+    EXPECT_FALSE(state().Loading);
+
+    step.click("Option2(1)");
+    EXPECT_EQ(step.entries("cmbBaw"), (QStringList{"37.5", "25.1"}));
+    step.pick("cmbBc", "8");
+    EXPECT_TRUE(step.shows({{"cmbBaw", "25.12"}, {"cmbAW", "25.12"}}));
+
+    step.click("Option2(0)");
+    EXPECT_EQ(step.entries("cmbBaw"), QStringList{"25.1"});
+    EXPECT_EQ(step.text("cmbAW"), "25.1");
+    EXPECT_EQ(chosenParts(), "PQ2016|PC40|TDK|PQ2016 (PQ0010)|14|N/A|Miles-Platts");
+
+    step.pick("cmbsize", "PQ2020"); // the search key stays the same
+    EXPECT_TRUE(step.shows({{"cmbBType", ""}, {"cmbBaw", ""}, {"cmbAW", "65.8"}}));
+    EXPECT_EQ(chosenParts(), "PQ2020|PC40|TDK|PQ20|||");
+}
+
+TEST_F(Step5Test, SaysWhenNothingIsFound) {
+    const Form step = open();
+    step.click("Option2(0)");
+    step.type("search", "no such core");
+    step.press("search", Qt::Key_Return);
+    EXPECT_EQ(messages.take(), (QStringList{"暂时还没有找到与磁心相匹配的骨架，请尝试手动匹配方式",
+                                            "暂时还没有该磁心数据，请尝试使用其它系列"}));
+    EXPECT_FALSE(state().Loading);
+}
+
+TEST_F(Step5Test, OpensTheCataloguePagesOfTheSite) {
+    const LoopbackSite site;
+    settings.SiteBase = site.address();
+    const Form step = open();
+    for (const auto& [control, page] : Texts{{"Label2", "/html/loo.asp?look=PQ2016"},
+                                             {"Label17", "/html/bobbin.asp?look=PQ20"},
+                                             {"Option2(0)", "/html/bobbin.asp?look=PQ2016%20%28PQ0010%29"},
+                                             {"Command3", "/html/Baddcore.asp"},
+                                             {"Label18", "/html/BaddBobbin.asp"}}) {
+        step.click(control);
+        EXPECT_TRUE(site.receives(page)) << page;
+    }
+}
+
+} // namespace brimvex::test
