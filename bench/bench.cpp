@@ -146,7 +146,8 @@ private:
             for (int doubling = 0; doubling < 10; ++doubling)
                 OpenCatalogue(settings.catalogue).run(more.arg(table).arg(rows));
         }
-        state.PoutMax = 1; // every PWM IC qualifies
+        OpenCatalogue(settings.catalogue).run("UPDATE iclist SET type = 'PWM'");
+        state.PoutMax = 1; // the worst case: every IC qualifies
         state.PriLm = 500;
         windows.show(Step5, windows.find(PsrDesigner));
         std::vector<double> cores;

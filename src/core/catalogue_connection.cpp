@@ -86,11 +86,15 @@ QSqlQuery CatalogueConnection::run(const QString& sql, const QVariantList& param
 }
 
 void CatalogueConnection::runForEach(const QString& sql, const QList<QVariantList>& parameterSets) const {
-    QSqlDatabase database = QSqlDatabase::database(name_);
-    database.transaction(); // rolled back by the closing connection if a statement throws
     QSqlQuery query = prepared(sql);
     for (const QVariantList& parameters : parameterSets)
         execute(query, parameters);
+}
+
+void CatalogueConnection::inTransaction(const std::function<void()>& work) const {
+    QSqlDatabase database = QSqlDatabase::database(name_);
+    database.transaction(); // rolled back by the closing connection if the work throws
+    work();
     if (!database.commit())
         throw CatalogueError{explain("无法写入。", database.lastError())};
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class QSqlError;
 
 namespace brimvex {
@@ -25,8 +27,11 @@ public:
     /// Runs one statement, whose "?" marks take the parameters.
     QSqlQuery run(const QString& sql, const QVariantList& parameters = {}) const;
 
-    /// Runs one statement for each set of parameters, all or none of them.
+    /// Runs one statement for each set of parameters.
     void runForEach(const QString& sql, const QList<QVariantList>& parameterSets) const;
+
+    /// Makes all of the changes that `work` makes, or none.
+    void inTransaction(const std::function<void()>& work) const;
 
     /// Throws if the query has met an error, as it may while its rows are read.
     void check(const QSqlQuery& query) const;

@@ -65,8 +65,6 @@ void insert(const CatalogueConnection& connection, const QString& table, const Q
                           rows);
 }
 
-} // namespace
-
 void createTables(const CatalogueConnection& connection) {
     static const QRegularExpression comment("--.*");
     for (const QString& statement : resourceText("schema.sql").remove(comment).split(u';')) {
@@ -81,15 +79,21 @@ void insertStarterRows(const CatalogueConnection& connection) {
     insert(connection, "core", everyShapeInEveryGrade());
 }
 
+} // namespace
+
+void installStarterCatalogue(const CatalogueConnection& connection) {
+    connection.inTransaction([&connection] {
+        createTables(connection);
+        insertStarterRows(connection);
+    });
+}
+
 void createStarterCatalogue(const QString& file) {
     QDir().mkpath(QFileInfo(file).absolutePath());
     const QTemporaryDir workshop(file + ".new");
     const QString draft = workshop.filePath("draft.sqlite");
-    if (workshop.isValid()) {
-        const CatalogueConnection connection = OpenCatalogue({.file = draft});
-        createTables(connection);
-        insertStarterRows(connection);
-    }
+    if (workshop.isValid())
+        installStarterCatalogue(OpenCatalogue({.file = draft}));
     // The rename never overwrites: if another instance of the program was quicker, its file stands.
     if (!(workshop.isValid() && QFile::rename(draft, file)) && !QFileInfo::exists(file))
         throw CatalogueError{"文件 " + QDir::toNativeSeparators(file) + " 无法创建。"};

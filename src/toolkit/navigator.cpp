@@ -60,10 +60,6 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
         else if (!awaitingFocus_)
             userCameTo(watched);
         break;
-    case QEvent::WinIdChange: // Qt remakes a native window for its first web page, and drops the focus
-        if (!visited_.isEmpty() && watched == visited_.last())
-            awaitingFocus_ = visited_.last();
-        break;
     case QEvent::MouseButtonPress: // the focus is not going where it was sent
     case QEvent::KeyPress:
         if (awaitingFocus_ && watched->isWidgetType())

@@ -40,13 +40,20 @@ QString dataUrl(const QImage& image) {
     return "data:image/png;base64," + png.data().toBase64();
 }
 
+/// A callback for the engine, which also runs its callbacks while their page is being destroyed. This
+/// one passes the result on through the event loop, and only to a receiver that is still there.
+template <typename Function>
+auto queuedTo(QObject* receiver, Function function) {
+    return [guard = QPointer(receiver), function](const auto& result) {
+        if (guard)
+            QTimer::singleShot(0, guard, [function, result] { function(result); });
+    };
+}
+
 } // namespace
 
 ReportPanel::ReportPanel(const QString& name, const Context& context)
-    : WebPanel(name), state_(context.state), site_(context.site), folder_(context.reportFolder) {
-    // The page is started now, while the window is not yet shown and so will not blink.
-    runInPage("true");
-}
+    : WebPanel(name), state_(context.state), site_(context.site), folder_(context.reportFolder) {}
 
 void ReportPanel::setUpPage(QWebEnginePage& page) {
     QWebEngineScript script;
@@ -68,14 +75,13 @@ void ReportPanel::setUpPage(QWebEnginePage& page) {
         if (loaded && devicePixelRatioF() > 1)
             sharpenPictures(devicePixelRatioF());
     });
-    connect(&view(), &QWebEngineView::printFinished, this,
-            [this](bool printed) { finishPrinting(printed ? "已发送到打印机" : "未能打印"); });
 }
 
 void ReportPanel::open(const QUrl& address) {
     if (address.isEmpty())
         return;
-    runInPage("reportView.retire()");
+    if (!view().url().isEmpty())
+        runInPage("reportView.retire()");
     hasPage_ = true;
     WebPanel::open(address);
 }
@@ -131,14 +137,13 @@ void ReportPanel::printWhenReady(QDeadlineTimer patience) {
         finishPrinting(hasPage_ ? "未能打印" : "");
         return;
     }
-    runInPage("reportView.isLoaded()", [panel = QPointer(this), patience](const QVariant& loaded) {
-        if (!panel)
-            return;
-        // Never from within this callback: the engine also runs it while the panel is being destroyed.
-        QTimer::singleShot(loaded.toBool() ? 0ms : 50ms, panel, [panel, patience, ready = loaded.toBool()] {
-            ready ? panel->printNow() : panel->printWhenReady(patience);
-        });
-    });
+    const auto printOrAskAgain = [this, patience](const QVariant& loaded) {
+        if (loaded.toBool() && hasPage_)
+            printNow();
+        else
+            QTimer::singleShot(50ms, this, [this, patience] { printWhenReady(patience); });
+    };
+    runInPage("reportView.isLoaded()", queuedTo(this, printOrAskAgain));
 }
 
 void ReportPanel::printNow() {
@@ -147,21 +152,18 @@ void ReportPanel::printNow() {
 
     const QPrinterInfo destination = printerToUse();
     if (destination.isNull()) {
-        view().page()->printToPdf(
-            [panel = QPointer(this)](const QByteArray& pdf) {
-                if (panel)
-                    QTimer::singleShot(0, panel, [panel, pdf] { panel->savePdf(pdf); });
-            },
-            a4Sheet());
+        view().page()->printToPdf(queuedTo(this, [this](const QByteArray& pdf) { savePdf(pdf); }), a4Sheet());
         return;
     }
     // The engine prints an image of the page, on a thread of its own that needs the printer to its end.
     auto* printer = new QPrinter(destination, QPrinter::HighResolution);
     printer->setResolution(std::min(printer->resolution(), mostPrinterDpi));
     printer->setPageLayout(a4Sheet());
-    connect(
-        &view(), &QWebEngineView::printFinished, this, [printer] { delete printer; },
-        Qt::SingleShotConnection);
+    const auto finish = [this, printer](bool printed) {
+        delete printer;
+        finishPrinting(printed ? "已发送到打印机" : "未能打印");
+    };
+    connect(&view(), &QWebEngineView::printFinished, this, finish, Qt::SingleShotConnection);
     view().print(printer);
 }
 

@@ -37,14 +37,8 @@ WebPanel::WebPanel(const QString& name)
 void WebPanel::open(const QUrl& address) {
     if (address.isEmpty())
         return;
-    // For its first page Qt remakes the native window, which forgets that it was maximised.
-    const bool wasMaximized = window()->isMaximized() && !view_;
     view().load(address);
     stack_->setCurrentWidget(view_);
-    if (wasMaximized) {
-        window()->showNormal();
-        window()->showMaximized();
-    }
 }
 
 void WebPanel::showNote(const QString& text) {
@@ -69,7 +63,13 @@ QWebEngineView& WebPanel::view() {
 }
 
 void prepareWebEngine() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The pages are plain, and drawing them without the graphics card is the quicker way: otherwise a
+    // window is remade for its first page, and every later keystroke in it redraws all of it.
+    qputenv("QT_QUICK_BACKEND", "software");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
+    // The report is reloaded at every keystroke; this has the engine free the old pages promptly.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            "--js-flags=--optimize-for-size " + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false"); // a page of start-up parameters
     // The engine refuses to start its sandbox as root. Everyone else keeps it.
     const QFileInfo process("/proc/self");

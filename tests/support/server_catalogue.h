@@ -26,10 +26,7 @@ public:
         const CatalogueConnection server = OpenCatalogue(administrator());
         server.run("CREATE USER " + settings_.user + " PASSWORD '" + settings_.password + "'");
         server.run("CREATE SCHEMA AUTHORIZATION " + settings_.user);
-
-        const CatalogueConnection own = OpenCatalogue(settings_);
-        createTables(own);
-        insertStarterRows(own);
+        installStarterCatalogue(OpenCatalogue(settings_));
     }
 
     const CatalogueSettings& settings() const { return settings_; }
