@@ -21,7 +21,7 @@ globalThis.reportView = (() => {
     }
 
     return {
-        // The panel has asked for another page.
+        // The panel has asked for a new report.
         retire() {
             retired = true;
         },

@@ -3,10 +3,12 @@
 #include "core/numbers.h"
 #include "toolkit/theme.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace brimvex {
 namespace {
@@ -178,7 +180,18 @@ OptionButton::OptionButton(const QString& name, const QString& caption) : QRadio
     });
     connect(this, &QRadioButton::pressed, this, [this] { selectedBeforePress_ = isChecked(); });
     connect(this, &QRadioButton::clicked, this, [this] {
-        if (selectedBeforePress_)
+        if (selectedBeforePress_ && singleClick_)
+            singleClick_->start(QApplication::doubleClickInterval());
+        else if (selectedBeforePress_)
+            onClick.raise();
+    });
+}
+
+void OptionButton::deselectOnDoubleClick() {
+    singleClick_ = new QTimer(this);
+    singleClick_->setSingleShot(true);
+    connect(singleClick_, &QTimer::timeout, this, [this] {
+        if (isChecked() && isVisible() && !QApplication::activeModalWidget())
             onClick.raise();
     });
 }
@@ -195,10 +208,11 @@ void OptionButton::nextCheckState() {
 }
 
 void OptionButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!deselectsOnDoubleClick_) {
+    if (!singleClick_) {
         QRadioButton::mouseDoubleClickEvent(event);
         return;
     }
+    singleClick_->stop();
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);

@@ -114,7 +114,8 @@ public:
     Event onClick;
 
     void select();
-    void deselectOnDoubleClick() { deselectsOnDoubleClick_ = true; }
+    /// A click on the selected option then waits to see whether it is the first half of a double click.
+    void deselectOnDoubleClick();
 
 protected:
     void nextCheckState() override;
@@ -122,7 +123,7 @@ protected:
 
 private:
     bool selectedBeforePress_ = false;
-    bool deselectsOnDoubleClick_ = false;
+    QTimer* singleClick_ = nullptr;
 };
 
 /// Always plain text, and never so wide that a text from the catalogue could push the form apart.

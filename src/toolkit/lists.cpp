@@ -79,6 +79,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 ComboBox::ComboBox(const QString& name) {
     setObjectName(name);
     setEditable(true);
+    setFocusPolicy(Qt::StrongFocus);
     setCompleter(nullptr);
     setInsertPolicy(NoInsert);
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon); // measures no entry, however many
@@ -160,6 +161,14 @@ void ComboBox::setEntries(const QStringList& entries) {
 void ComboBox::showPopup() {
     pickingAgain_ = true;
     QComboBox::showPopup();
+}
+
+/// A wheel that passes over the box scrolls the form; it does not choose another core.
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void ComboBox::entryMoved() {

@@ -86,6 +86,9 @@ public:
 
     void showPopup() override;
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void entryMoved();
     void textAltered();

@@ -80,7 +80,7 @@ void ReportPanel::setUpPage(QWebEnginePage& page) {
 void ReportPanel::open(const QUrl& address) {
     if (address.isEmpty())
         return;
-    if (!view().url().isEmpty())
+    if (address.isLocalFile() && !view().url().isEmpty())
         runInPage("reportView.retire()");
     hasPage_ = true;
     WebPanel::open(address);

@@ -157,13 +157,16 @@ void frm5::closing() {
 }
 
 void frm5::listMaterials() {
+    const QString maker = CMBcJ->text(); // stays if there are no materials to be had
     CMBcJ->showColumn(materials, MaterialColumn::Maker);
     materials.setRows({});
+    CMBcJ->write(maker);
     const Rows found = rowsOrReport(catalogue.mnZnMaterials()).value_or(Rows());
     if (found.isEmpty())
         return;
 
     materials.setRows(found);
+    cmbCz->write(found.text(0, MaterialColumn::Grade));
     for (const auto& [box, column] : {std::pair(txtBr, MaterialColumn::Remanence),
                                       {txtBs, MaterialColumn::Saturation},
                                       {txtUi, MaterialColumn::Permeability}}) {

@@ -69,6 +69,8 @@ private:
 
     PowerLabel* lbPower = new PowerLabel;
 
+    /// The catalogue row of the core in use; none for a typed core.
+    int coreRow = noEntry;
     /// The user has typed the turns, and the minimum has not changed since.
     bool turnsTyped = false;
 
@@ -96,6 +98,7 @@ private:
     void storeCore();
     void matchBobbins();
     void bobbinRowMoved(const ComboBox* leader);
+    void dropBobbin();
     void storeBobbin();
     void openCorePage();
     void openBobbinPage();

@@ -38,6 +38,7 @@ void frm5::connectCores() {
 void frm5::listCores(const std::function<Answer()>& query) {
     CMBcJ->showColumn(cores, CoreColumn::Maker);
     cores.setRows({});
+    coreRow = noEntry;
     std::optional<Rows> found = rowsOrReport(query());
     if (!found)
         return;
@@ -51,18 +52,17 @@ void frm5::listCores(const std::function<Answer()>& query) {
 /// Puts the whole row on the entry of `leader`. Typing into the leader leaves the catalogue's row, and
 /// with it the figures that came from there.
 void frm5::coreRowMoved(const ComboBox* leader) {
-    if (leader->entry() != noEntry)
+    const int row = leader->entry();
+    if (row != noEntry)
         CMBcJ->showColumn(cores, CoreColumn::Maker);
-    const bool moved = followAll({cmbsize, cmbCz, cmbae, cmbAW, cmbLe, cmbAL, cmbD, cmbCF, cmbE, cmbC, CMBcJ},
-                                 leader->entry());
+    followAll({cmbsize, cmbCz, cmbae, cmbAW, cmbLe, cmbAL, cmbD, cmbCF, cmbE, cmbC, CMBcJ}, row);
+    const bool anotherCore = std::exchange(coreRow, row) != row || cmbsize->text() != state.CoreSize;
     storeCore();
 
-    if (moved || (leader == cmbsize && leader->entry() == noEntry)) { // another core than the bobbin was for
-        bobbins.setRows({});
-        storeBobbin();
-        searchBobbin->write(cmbsize->text().left(4));
-        state.BobbinType = searchBobbin->text();
-    }
+    if (anotherCore)
+        dropBobbin();
+    else if (row != noEntry && !cmbBaw->text().isEmpty())
+        cmbAW->write(cmbBaw->number());
     CalcCore();
 }
 
@@ -146,6 +146,16 @@ void frm5::bobbinRowMoved(const ComboBox* leader) {
         storeBobbin();
         cmbAW->write(cmbBaw->number());
     }
+}
+
+/// Forgets the bobbin of an earlier core, and the window that it gave.
+void frm5::dropBobbin() {
+    if (coreRow == noEntry && !cmbBaw->text().isEmpty())
+        cmbAW->write("");
+    bobbins.setRows({});
+    storeBobbin();
+    searchBobbin->write(cmbsize->text().left(4));
+    state.BobbinType = searchBobbin->text();
 }
 
 void frm5::storeBobbin() {

@@ -41,15 +41,15 @@ void frm6::connectHandlers() {
     }
     reference.txtNs->onChange([this] {
         JS1();
-        settledNp = state.Np;
+        settleTurns();
     });
     txtNp->onChange([this] {
         primaryTurnsChanged();
-        settledNp = state.Np;
+        settleTurns();
     });
     manualTurns->onClick([this] {
         storeDropsAndTurns();
-        settledNp = state.Np;
+        settleTurns();
         enableTurns();
     });
 }
@@ -69,12 +69,12 @@ void frm6::activate() {
     outputs.showFirst(state.OutQ);
     txtAL->write(state.CoreAL);
 
-    settledNp = Round(state.Np, 0);
-    txtNp->fill(settledNp);
+    txtNp->fill(Round(state.Np, 0));
     primaryTurnsChanged();
+    settleTurns();
     if (!manualTurns->isChecked() || inputsChanged)
         CalcFromNp();
-    settledNp = state.Np;
+    settleTurns();
 }
 
 void frm6::back() {
@@ -110,16 +110,24 @@ void frm6::storeDropsAndTurns() {
     }
 }
 
-/// Recomputes from the primary turns, which then snap to the nearest that fit the ratio.
+void frm6::settleTurns() {
+    settledNp = state.Np;
+    for (const OutputRow& output : outputs)
+        settledNs[output.k] = output.txtNs->number();
+}
+
+/// Recomputes from the primary turns. If an output gets other turns by it, the primary snaps to the
+/// nearest whole number that fits the ratio.
 void frm6::CalcFromNp() {
+    txtNp->fill(settledNp);
+    primaryTurnsChanged();
     const double ratio = showTurnsRatio();
     if (ratio != 0)
         reference.txtNs->fill(Round(settledNp / ratio, 1));
+    showFurtherTurns();
 
-    if (ratio != 0 && !manualTurns->isChecked())
+    if (ratio != 0 && !manualTurns->isChecked() && state.Ns != settledNs)
         JS1();
-    else
-        showFurtherTurns();
 }
 
 /// Recomputes from the reference output's turns.

@@ -34,9 +34,10 @@ private:
     Label* lbSjD = new Label("lbSjD", "#");
     PowerLabel* lbPower = new PowerLabel;
 
-    /// The primary turns as last settled: at activation, or by typing turns. A changed voltage is fitted
-    /// to these rather than to the turns shown, so that its half-typed forms leave no trace.
+    /// The turns as last settled: at activation, or by typing turns. A changed voltage is fitted to
+    /// these rather than to the turns shown, so that its half-typed forms leave no trace.
     double settledNp = 0;
+    PerOutput settledNs{};
 
     void connectHandlers();
     void activate() override;
@@ -44,6 +45,7 @@ private:
     void next() override;
     void enableTurns();
     void storeDropsAndTurns();
+    void settleTurns();
 
     void CalcFromNp();
     void JS1();

@@ -16,16 +16,22 @@ Settings settingsFrom(const QByteArray& ini) {
 
 } // namespace
 
-TEST(Settings, AreReadWithTheirCommasAndChinese) {
-    const Settings settings = settingsFrom("[site]\nbase=example.com\ntips_text=提示\nlatest_revision=46\n"
-                                           "[catalogue]\nserver=db,1433\npassword=\"a;b\"\n"
-                                           "[report]\nfolder=/srv/reports\n");
+TEST(Settings, AreReadAsTheyAreWritten) {
+    const Settings settings = settingsFrom("\xEF\xBB\xBF[site]\r\nbase = example.com\r\n;base=old\r\n"
+                                           R"(
+        tips_text=" 提示 "
+        latest_revision=46
+        [catalogue]
+        server=PC1\SQLEXPRESS,1433
+        password=a;b=c
+        [report]
+        folder=D:\reports\new)");
     EXPECT_EQ(settings.SiteBase, "example.com");
-    EXPECT_EQ(settings.TipsText, "提示");
+    EXPECT_EQ(settings.TipsText, " 提示 ");
     EXPECT_EQ(settings.LatestRev, 46);
-    EXPECT_EQ(settings.catalogue.server, "db,1433");
-    EXPECT_EQ(settings.catalogue.password, "a;b");
-    EXPECT_EQ(settings.reportFolder, "/srv/reports");
+    EXPECT_EQ(settings.catalogue.server, R"(PC1\SQLEXPRESS,1433)");
+    EXPECT_EQ(settings.catalogue.password, "a;b=c");
+    EXPECT_EQ(settings.reportFolder, R"(D:\reports\new)");
 }
 
 TEST(Settings, AGarbledFileGivesTheDefaults) {

@@ -87,6 +87,14 @@ TEST_F(Controls, AComboTellsChoosingFromTyping) {
     EXPECT_EQ(taken(), "");
 }
 
+TEST_F(Controls, AWheelPassingOverAComboChoosesNothing) {
+    combo->follow(0);
+    box->setFocus();
+    QWheelEvent notch({8, 8}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(combo, &notch);
+    EXPECT_EQ(combo->text(), "a");
+}
+
 TEST_F(Controls, AListChoosesNothingByTheFocusAlone) {
     list->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(list->entry(), noEntry);

@@ -57,6 +57,7 @@ TEST_F(Step5Test, TheAreaProductFollowsTheDesignButNotTheMaterial) {
     EXPECT_EQ(step.text("txtAP"), "5627"); // 2548.1 × 2^1.143
 
     step.doubleClick("Option1");
+    EXPECT_EQ(step.text("cmbCz"), "3C95");
     EXPECT_FALSE(step.find<QAbstractButton>("Option1")->isChecked());
 }
 
@@ -73,8 +74,11 @@ TEST_F(Step5Test, ADesignCanBeFinishedWithoutTheCatalogue) {
     step.type("txtMargin", "3.2"); // a recompute that leaves the minimum as it is works with its tenths
     EXPECT_TRUE(step.shows({{"txtIsat", "1.969"}, {"txtj", "26.09"}}));
 
+    step.type("CMBcJ", "TDK");
+    show(Step5);
+    EXPECT_EQ(messages.take().size(), 1);
     step.next();
-    EXPECT_EQ(state().CoreSize, "EE1614");
+    EXPECT_EQ(chosenParts(), "EE1614||TDK|EE16|||");
     EXPECT_EQ(state().Ae, 19.2);
     EXPECT_EQ(shownWindows(), QStringList{"frm6"});
 }
@@ -118,6 +122,7 @@ TEST_F(Step5Test, ACoreKeepsItsOwnGradeAndMaker) {
     EXPECT_EQ(chosenParts(), "PQ2016|N87|EPCOS|PQ20|||");
 
     step.click("Option1"); // the materials anew, and with them their makers
+    ASSERT_TRUE(eventually([&] { return chosenParts().startsWith("PQ2016|PC40|TDK"); }));
     step.pick("cmbsize", "RM8");
     EXPECT_EQ(chosenParts(), "RM8|N87|EPCOS|RM8|||");
 }
@@ -136,12 +141,17 @@ TEST_F(Step5Test, TheBobbinGivesTheWindowAndGoesWithItsCore) {
 
     step.click("Option2(0)");
     EXPECT_EQ(step.entries("cmbBaw"), QStringList{"25.1"});
+    step.pick("cmbsize", "PQ2016"); // not another core
     EXPECT_EQ(step.text("cmbAW"), "25.1");
     EXPECT_EQ(chosenParts(), "PQ2016|PC40|TDK|PQ2016 (PQ0010)|14|N/A|Miles-Platts");
 
     step.pick("cmbsize", "PQ2020"); // the search key stays the same
     EXPECT_TRUE(step.shows({{"cmbBType", ""}, {"cmbBaw", ""}, {"cmbAW", "65.8"}}));
     EXPECT_EQ(chosenParts(), "PQ2020|PC40|TDK|PQ20|||");
+
+    step.click("Command4");
+    step.type("cmbsize", "X");
+    EXPECT_TRUE(step.shows({{"cmbBType", ""}, {"cmbAW", ""}}));
 }
 
 TEST_F(Step5Test, SaysWhenNothingIsFound) {

@@ -43,6 +43,8 @@ TEST_F(Step6Test, HalfTypedVoltagesLeaveNoTrace) {
 
 TEST_F(Step6Test, TypedReferenceTurnsLeadTheOthersAndTypedPrimaryTurnsOnlyTheGap) {
     const Form step = show(Step6);
+    step.type({{"txtNp", "45"}, {"txtVcc", "18"}, {"txtVcc", "15"}}); // no output's turns change
+    EXPECT_EQ(step.text("txtNp"), "45");
     step.type("txtNs(0)", "3");
     EXPECT_TRUE(step.shows({{"txtNp", "55"}, {"txtNs(1)", "7.2"}, {"txtNc", "8.8"}, {"txtGap", "0.38"}}));
     step.type("txtNp", "73");
