@@ -13,9 +13,10 @@ globalThis.reportView = (() => {
         const style = new CSSStyleSheet();
         style.replaceSync(`
             img:not([data-arrived]) { display: none }
-            body { font: 14px "Noto Sans CJK SC", "Microsoft YaHei UI", sans-serif }
+            body, table { font: 14px "Noto Sans CJK SC", "Microsoft YaHei UI", sans-serif }
             td { padding: 1px 6px; overflow-wrap: break-word; max-width: 420px }
-            @media print { table { margin: auto; min-width: 70% } }`);
+            table { margin: auto }
+            @media print { table { min-width: 70% } }`);
         document.adoptedStyleSheets = [style];
         document.addEventListener('load', event => event.target.dataset.arrived = '', true);
     }

@@ -164,6 +164,11 @@ Button::Button(const QString& name, const QString& caption) : QPushButton(captio
     connect(this, &QPushButton::clicked, this, [this] { onClick.raise(); });
 }
 
+QSize Button::sizeHint() const {
+    const int padded = fontMetrics().horizontalAdvance(text()) + 24;
+    return QPushButton::sizeHint().expandedTo({padded, 0});
+}
+
 CheckBox::CheckBox(const QString& name, const QString& caption, bool ticked) : QCheckBox(caption) {
     setObjectName(name);
     setChecked(ticked);

@@ -96,6 +96,8 @@ class Button : public QPushButton {
 public:
     Button(const QString& name, const QString& caption);
     Event onClick;
+
+    QSize sizeHint() const override;
 };
 
 class CheckBox : public QCheckBox {

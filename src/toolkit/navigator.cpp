@@ -14,8 +14,9 @@ Navigator::Navigator(Factory factory) : factory_(std::move(factory)) {
 
 Navigator::~Navigator() {
     qApp->removeEventFilter(this); // the focus wanders as the windows go
-    for (const auto& [id, window] : windows_)
-        delete window;
+    visited_.clear();
+    while (!windows_.empty())
+        delete windows_.extract(windows_.begin()).mapped();
 }
 
 Window* Navigator::find(WindowId id) const {

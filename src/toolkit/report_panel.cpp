@@ -20,6 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto pdfName = "design.pdf";
+constexpr auto longestPrint = 60s;
 constexpr double paperSharpness = 4;
 constexpr int mostPrinterDpi = 600;
 
@@ -54,6 +55,14 @@ auto queuedTo(QObject* receiver, Function function) {
 
 ReportPanel::ReportPanel(const QString& name, const Context& context)
     : WebPanel(name), state_(context.state), site_(context.site), folder_(context.reportFolder) {}
+
+/// Lets a print come to its end: the user wants the paper, and the engine crashes if its page goes.
+ReportPanel::~ReportPanel() {
+    if (printing_) {
+        QTimer::singleShot(longestPrint, &untilPrinted_, &QEventLoop::quit);
+        untilPrinted_.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
 
 void ReportPanel::setUpPage(QWebEnginePage& page) {
     QWebEngineScript script;
@@ -128,7 +137,7 @@ void ReportPanel::sharpenPictures(double sharpness) {
 
 void ReportPanel::print() {
     if (!std::exchange(printing_, true))
-        printWhenReady(QDeadlineTimer(30s));
+        printWhenReady(QDeadlineTimer(longestPrint / 2));
 }
 
 /// Waits for the page last asked for, so that the paper never shows the one before it.
@@ -174,7 +183,9 @@ void ReportPanel::savePdf(const QByteArray& pdf) {
 
 void ReportPanel::finishPrinting(const QString& outcome) {
     printing_ = false;
-    QToolTip::showText(printButton_->mapToGlobal(printButton_->rect().center()), outcome, printButton_);
+    untilPrinted_.quit();
+    if (printButton_)
+        QToolTip::showText(printButton_->mapToGlobal(printButton_->rect().center()), outcome, printButton_);
 }
 
 QString ReportPanel::pdfPath() const {

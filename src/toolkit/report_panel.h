@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 
 namespace brimvex {
 
@@ -13,6 +14,7 @@ namespace brimvex {
 class ReportPanel : public WebPanel {
 public:
     ReportPanel(const QString& name, const Context& context);
+    ~ReportPanel() override;
 
     void open(const QUrl& address) override;
     /// Requests the page out of sight, since the report would replace it before the request was out.
@@ -41,9 +43,10 @@ private:
     const Site& site_;
     QDir folder_;
     std::array<Drawing, 2> drawings_;
-    Button* printButton_ = nullptr;
+    QPointer<Button> printButton_;
     bool hasPage_ = false;
     bool printing_ = false;
+    QEventLoop untilPrinted_;
 };
 
 } // namespace brimvex

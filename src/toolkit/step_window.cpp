@@ -10,7 +10,7 @@ namespace brimvex {
 namespace {
 
 constexpr int margin = 10;
-constexpr int leastFormWidth = 420;
+constexpr int leastFormWidth = 400;
 constexpr int leastPanelWidth = 240;
 
 /// Asks for all the room that its form needs, and scrolls when it gets less.

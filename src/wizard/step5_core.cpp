@@ -76,7 +76,7 @@ QGroupBox* frm5::coreFrame() {
 QGroupBox* frm5::bobbinFrame() {
     searchBobbin->setToolTip("查找磁心");
     setBold(netArea);
-    netArea->setFixedWidth(50);
+    netArea->setMinimumWidth(56);
 
     return frame("配套骨架",
                  column({

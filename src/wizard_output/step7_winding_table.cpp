@@ -39,6 +39,7 @@ WindingRow::WindingRow(Label* name, const QString& suffix, const QString& curren
     : name(name), current(new TextBox(currentName)), density(new TextBox("txtJ" + suffix)),
       wire(new TextBox("txtWire" + suffix)), strands(new TextBox("txtP" + suffix)),
       area(new TextBox("txtWs" + suffix, Role::Result)), turns(new TextBox(turnsName, Role::Disabled)) {
+    density->setFixedWidth(100); // as wide as its column head
     setColour(turns, QPalette::Text, theme::alert);
 }
 

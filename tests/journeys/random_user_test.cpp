@@ -25,7 +25,7 @@ const QStringList typedTexts{
     "0.45",
     "65",
     "-1",
-    "-0",
+    "-0x",
     "-",
     ".",
     "0.001",
@@ -118,14 +118,15 @@ protected:
     }
 
     static QString brokenFigure() {
-        static const QRegularExpression broken(R"(\b(nan|inf)(?!o)|(^|[：\n ])-0(\.0*)?(?![.\d]))",
+        static const QRegularExpression broken(R"(\b(nan|inf)(?!o)|(^|[： ])-0(\.0*)?(?![.\dx]))",
                                                QRegularExpression::CaseInsensitiveOption);
         for (const QWidget* widget : QApplication::allWidgets()) {
-            const QString text = widget->property("text").toString();
-            const bool typed = widget->inherits("QLineEdit") && typedTexts.contains(text);
-            if (widget->isVisible() &&
-                ((!typed && text.contains(broken)) || widget->accessibleDescription().contains(broken)))
-                return widget->objectName() + ": " + text + widget->accessibleDescription();
+            const QStringList texts = widget->accessibleDescription().split(u'\n')
+                                      << widget->property("text").toString();
+            for (const QString& text : texts) {
+                if (widget->isVisible() && text.contains(broken))
+                    return widget->objectName() + ": " + text;
+            }
         }
         return {};
     }

@@ -75,6 +75,15 @@ TEST_F(ReportView, ASilentSiteHoldsUpNeitherThePanelNorThePrinter) {
     EXPECT_TRUE(paper.contains("600 uH") && !paper.contains("image")) << paper;
 }
 
+TEST_F(ReportView, APrintOutlastsItsWindow) {
+    const Form step = showReport(1, 600);
+    step.click("Command3");
+    step.close();
+    EXPECT_EQ(messages.take().size(), 1);
+    EXPECT_FALSE(step.exists());
+    EXPECT_TRUE(QFile::exists(reportFile("design.pdf")));
+}
+
 TEST_F(ReportView, AReportThatCannotBeWrittenIsNeitherShownNorPrinted) {
     const Form step = showReport(1, 600);
     ASSERT_TRUE(showsPictures(step, "116,241"));
