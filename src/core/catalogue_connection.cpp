@@ -40,12 +40,12 @@ QString connectionString(const CatalogueSettings& settings) {
     return parts.join(u';');
 }
 
-QString whyNoLogin(const QSqlError& error, qint64 waitedMs) {
+QString whyNoLogin(const QSqlError& error, std::chrono::milliseconds waited) {
     static const QRegularExpression refusal("password|login failed",
                                             QRegularExpression::CaseInsensitiveOption);
-    if (waitedMs >= (patienceSeconds - 1) * 1000)
-        return "没有响应。";
-    return error.text().contains(refusal) ? "拒绝登录，请检查用户名和密码。" : "无法连接。";
+    if (error.text().contains(refusal))
+        return "拒绝登录，请检查用户名和密码。";
+    return waited >= std::chrono::seconds(patienceSeconds - 1) ? "没有响应。" : "无法连接。";
 }
 
 } // namespace
@@ -76,7 +76,8 @@ QString CatalogueConnection::open() const {
     if (database.open())
         return {};
     const QSqlError error = database.lastError();
-    return explain(embedded ? "无法打开。" : whyNoLogin(error, waited.elapsed()), error);
+    return explain(embedded ? "无法打开。" : whyNoLogin(error, std::chrono::milliseconds(waited.elapsed())),
+                   error);
 }
 
 QSqlQuery CatalogueConnection::run(const QString& sql, const QVariantList& parameters) const {

@@ -37,7 +37,6 @@ ListBox::ListBox(const QString& name, RowTable& table, int column) {
     QListView::setModel(&table);
     setModelColumn(column);
     setUniformItemSizes(true);
-    setLayoutMode(QListView::SinglePass);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(&table, &RowTable::modelReset, this, [this] { knownEntry_ = noEntry; });
     connect(this, &QListView::doubleClicked, this, [this] { onDoubleClick.raise(); });

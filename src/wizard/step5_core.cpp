@@ -58,19 +58,19 @@ QGroupBox* frm5::coreFrame() {
     search->setToolTip("查找磁心");
     search->emptyOnFocus();
     cmbLe->setEnabled(false);
+    txtNp->setAccessibleName("最少初级匝数");
+    txtIsat->setAccessibleName("饱和电流");
     chosenTurns->setAccessibleName("选定的初级匝数");
 
-    return frame({}, column({
-                         row({findCoresButton, search->stretching(), corePageLink}),
-                         comboGrid({
-                             {"磁芯规格", cmbsize, "材质", cmbCz, "AL:", cmbAL},
-                             {"磁芯AE", cmbae, "窗口面积AE", cmbAW, "磁路长度LE", cmbLe},
-                             {"窗口宽", cmbD, "窗口高", cmbCF},
-                             {"中柱宽", cmbE, "中柱厚", cmbC},
-                             {"初级匝数", span(3, row({txtNp, "Ts ->", chosenTurns, "Ts", gap})), "饱和电流",
-                              row({txtIsat, "A", gap})},
-                         }),
-                     }));
+    QBoxLayout* turns = row({txtNp, "Ts ->", chosenTurns, "Ts", gap});
+    QGridLayout* figures = comboGrid({
+        {"磁芯规格", cmbsize, "材质", cmbCz, "AL:", cmbAL},
+        {"磁芯AE", cmbae, "窗口面积AE", cmbAW, "磁路长度LE", cmbLe},
+        {"窗口宽", cmbD, "窗口高", cmbCF},
+        {"中柱宽", cmbE, "中柱厚", cmbC},
+        {"初级匝数", span(3, turns), "饱和电流", row({txtIsat, "A", gap})},
+    });
+    return frame({}, column({row({findCoresButton, search->stretching(), corePageLink}), figures}));
 }
 
 QGroupBox* frm5::bobbinFrame() {
@@ -78,18 +78,16 @@ QGroupBox* frm5::bobbinFrame() {
     setBold(netArea);
     netArea->setMinimumWidth(56);
 
-    return frame("配套骨架",
-                 column({
-                     row({automaticMatching, manualMatching, searchBobbin->stretching(), matchButton}),
-                     comboGrid({
-                         {"骨架型号", cmbBType, "材质", cmbBcz, "供应商", cmbBcj},
-                         {"骨架针数", cmbBPin, "针距", cmbBp1, "排距", cmbBp2},
-                         {"窗宽", cmbBc, "窗高", cmbBh, "绕线面积", cmbBaw},
-                         {"平均匝长", cmbBlave, gap, gap, span(2, row({gap, bobbinPageLink, addBobbinLink}))},
-                     }),
-                     row({"爬电净空距离mm", txtMargin, "mm", gap, "电流密度J(A/mm2)", txtj, gap,
-                          "实际绕线面积", netArea}),
-                 }));
+    QBoxLayout* matching = row({automaticMatching, manualMatching, searchBobbin->stretching(), matchButton});
+    QGridLayout* figures = comboGrid({
+        {"骨架型号", cmbBType, "材质", cmbBcz, "供应商", cmbBcj},
+        {"骨架针数", cmbBPin, "针距", cmbBp1, "排距", cmbBp2},
+        {"窗宽", cmbBc, "窗高", cmbBh, "绕线面积", cmbBaw},
+        {"平均匝长", cmbBlave, gap, gap, span(2, row({gap, bobbinPageLink, addBobbinLink}))},
+    });
+    QBoxLayout* room =
+        row({"爬电净空距离mm", txtMargin, "mm", gap, "电流密度J(A/mm2)", txtj, gap, "实际绕线面积", netArea});
+    return frame("配套骨架", column({matching, figures, room}));
 }
 
 void frm5::connectMaterial() {

@@ -91,6 +91,7 @@ private:
     double netWindow() const;
 
     // step5_core_selection.cpp: the core row and the bobbin row
+    void offer(Answer answer, RowTable& table, ComboBox* leader, const QString& noneFound);
     void connectCores();
     void connectBobbins();
     void listCores(const std::function<Answer()>& query);

@@ -10,6 +10,18 @@ void onChosenOrTyped(ComboBox* combo, const Handler& handler) {
 
 } // namespace
 
+/// Lists the rows of an answer and chooses the first, or says why there is none.
+void frm5::offer(Answer answer, RowTable& table, ComboBox* leader, const QString& noneFound) {
+    std::optional<Rows> found = rowsOrReport(std::move(answer));
+    if (!found)
+        return;
+    table.setRows(std::move(*found));
+    if (table.rows().isEmpty())
+        inform(noneFound);
+    else
+        leader->choose(0);
+}
+
 // The core row
 
 void frm5::connectCores() {
@@ -39,14 +51,7 @@ void frm5::listCores(const std::function<Answer()>& query) {
     CMBcJ->showColumn(cores, CoreColumn::Maker);
     cores.setRows({});
     coreRow = noEntry;
-    std::optional<Rows> found = rowsOrReport(query());
-    if (!found)
-        return;
-    cores.setRows(std::move(*found));
-    if (cores.rows().isEmpty())
-        inform("暂时还没有该磁心数据，请尝试使用其它系列");
-    else
-        cmbsize->choose(0);
+    offer(query(), cores, cmbsize, "暂时还没有该磁心数据，请尝试使用其它系列");
 }
 
 /// Puts the whole row on the entry of `leader`. Typing into the leader leaves the catalogue's row, and
@@ -128,15 +133,8 @@ void frm5::matchBobbins() {
                            .windowHeight = state.CoreCF,
                            .windowWidth = state.CoreD};
     const QString key = searchBobbin->text();
-    std::optional<Rows> found = rowsOrReport(
-        automaticMatching->isChecked() ? catalogue.bobbinsFitting(key, core) : catalogue.bobbinsByName(key));
-    if (!found)
-        return;
-    bobbins.setRows(std::move(*found));
-    if (bobbins.rows().isEmpty())
-        inform("暂时还没有找到与磁心相匹配的骨架，请尝试手动匹配方式");
-    else
-        cmbBType->choose(0);
+    offer(automaticMatching->isChecked() ? catalogue.bobbinsFitting(key, core) : catalogue.bobbinsByName(key),
+          bobbins, cmbBType, "暂时还没有找到与磁心相匹配的骨架，请尝试手动匹配方式");
 }
 
 /// Puts the whole row on the entry of `leader`, and makes its winding area the window to wind in.

@@ -46,7 +46,7 @@ void Frm10::recompute(const TextBox* typedIn) {
         line.figure = line.box->number();
     CalcSnubber(state);
     for (const Line& line : results) {
-        if (line.box != typedIn || line.box->number() != line.figure) // or "7." could never become "7.2"
+        if (line.box->number() != line.figure || line.box != typedIn) // or "7." could never become "7.2"
             line.box->fill(line.figure);
     }
 }

@@ -120,8 +120,8 @@ void Form::click(const QString& name) const {
 }
 
 void Form::doubleClick(const QString& name) const {
-    click(name);
     QWidget* control = usable(name);
+    QTest::mouseClick(control, Qt::LeftButton, {}, spotOn(control));
     QTest::mouseDClick(control, Qt::LeftButton, {}, spotOn(control));
     QTest::mouseRelease(control, Qt::LeftButton, {}, spotOn(control));
     settle();

@@ -51,7 +51,7 @@ TEST_F(Windows, OnlyComingBackFromAnotherWorkingWindowActivates) {
     step.next(); // a message box
     EXPECT_EQ(messages.take().size(), 1);
     step.comeTo();
-    step.click("lb_IcModel"); // the window's first web page
+    step.click("lb_IcModel"); // the web engine starts
     EXPECT_TRUE(icMaker.receives("/?find=UC3842"));
     step.comeTo();
     EXPECT_EQ(step.text("txtDmax"), "2");
