@@ -105,9 +105,9 @@ private:
             set(Step1, indexed("txtVo", k), "12");
             set(Step1, indexed("txtIo", k), "1");
         }
-        WebPanel firstStart("engine");
-        firstStart.open(QUrl("about:blank"));
-        idle(1000);
+        print("making the embedded catalogue, once per user",
+              {millisecondsOf([this] { createStarterCatalogue(settings.catalogue.file); })});
+        idle(500);
 
         const std::vector<std::pair<WindowId, QString>> steps{
             {Step1, "txtVo(0)"},  {Step2, "txtCdc"},   {Step3, "txtDmax"},     {Step4, "txtFs"},
@@ -118,6 +118,11 @@ private:
             if (i > 0) {
                 const WindowId previous = steps[i - 1].first;
                 const QString next = previous == Step1 ? "Command1" : "Command2";
+                if (id == Step7) {
+                    print("Next to frm7 with the web engine's first start", {click(previous, next, id)});
+                    idle(1000);
+                    click(id, "Command1", previous);
+                }
                 const std::vector times{click(previous, next, id), click(id, "Command1", previous),
                                         click(previous, next, id)};
                 print("Next to and Back from " + windows.find(id)->objectName(), times);
