@@ -57,7 +57,7 @@ QString bobbinQuery(const QString& furtherConditions) {
 
 Rows readRows(QSqlQuery& query, int mostRows) {
     const int columns = std::min<int>(query.record().count(), IcColumn::Count);
-    std::vector<QVariant> values;
+    std::deque<QVariant> values;
     for (int row = 0; row < mostRows && query.isSelect() && query.next(); ++row) {
         for (int column = 0; column < columns; ++column)
             values.push_back(query.value(column));

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariant>
 
-#include <vector>
+#include <deque>
 
 namespace brimvex {
 
@@ -16,7 +16,7 @@ inline constexpr auto notAvailable = "N/A";
 class Rows {
 public:
     Rows() = default;
-    Rows(int columns, std::vector<QVariant> values) : columns_(columns), values_(std::move(values)) {}
+    Rows(int columns, std::deque<QVariant> values) : columns_(columns), values_(std::move(values)) {}
 
     int count() const { return columns_ == 0 ? 0 : static_cast<int>(values_.size()) / columns_; }
     bool isEmpty() const { return values_.empty(); }
@@ -29,7 +29,7 @@ public:
 
 private:
     int columns_ = 0;
-    std::vector<QVariant> values_;
+    std::deque<QVariant> values_; ///< row after row; growing a vector would cost more than the query
 };
 
 struct Answer {
