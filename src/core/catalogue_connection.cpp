@@ -35,8 +35,9 @@ QString connectionString(const CatalogueSettings& settings) {
     if (!portInName && !settings.port.isEmpty())
         parts << "PORT=" + bracedIfNeeded(settings.port);
     // Left to find the protocol version, FreeTDS waits out its timeout once for each that it knows.
+    // Its "Timeout" is for a server that falls silent after the login.
     if (settings.driver.contains("tds", Qt::CaseInsensitive))
-        parts << "TDS_Version=7.4";
+        parts << "TDS_Version=7.4" << QString("Timeout=%1").arg(patienceSeconds);
     return parts.join(u';');
 }
 
