@@ -7,7 +7,7 @@
 #include "services/closing_page.h"
 #include "services/exit_window.h"
 #include "services/ic_dialog.h"
-#include "wizard/step1_specification.h"
+#include "wizard/step1_supply.h"
 #include "wizard/step2_dc_input.h"
 #include "wizard/step3_duty.h"
 #include "wizard/step4_inductance.h"

@@ -18,7 +18,7 @@ enum class DiodeRows { None = 0, Vcc = 1, Outputs = 2 };
 /// The design state: the one channel between windows. A window reads it when it is activated and
 /// stores into it as it computes. It is never saved and never reset.
 struct Tarq {
-    // Specification (step 1)
+    // The supply (step 1)
     int AcRange = 0;               ///< chosen mains range: 0 is 110 V, 1 is 230 V, 2 is universal
     double AcinputVoltMin = 0;     ///< lowest AC input, V rms
     double AcinputVoltMax = 0;     ///< highest AC input, V rms

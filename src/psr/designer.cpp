@@ -24,7 +24,7 @@ frmPsr::frmPsr(const Context& context, ReportPanel* panel)
     icButton->setFocus();
 
     // A first design, with the form's own frequency, feedback voltage and core.
-    copySpecification();
+    copySupply();
     setPct();
     Calculate();
 }
@@ -141,7 +141,7 @@ void frmPsr::connectHandlers() {
 }
 
 void frmPsr::activate() {
-    copySpecification();
+    copySupply();
     Lpo->showWatts(state.PoutMax);
     lb_IcModel->setText(state.IcModel + " /" + state.IcPackage);
     licCj->setText(state.IcCj);
@@ -158,7 +158,7 @@ void frmPsr::activate() {
     Calculate();
 }
 
-void frmPsr::copySpecification() {
+void frmPsr::copySupply() {
     txtVinacmin->fill(state.AcinputVoltMin);
     txtVinacmax->fill(state.AcinputVoltMax);
     txtVo->fill(state.Vo[0]);

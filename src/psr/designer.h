@@ -74,7 +74,7 @@ private:
     void connectHandlers();
 
     void activate() override;
-    void copySpecification();
+    void copySupply();
     void usePeakRatio();
     void usePresetPeak();
     void showCore();

@@ -1,4 +1,4 @@
-#include "wizard/step1_specification.h"
+#include "wizard/step1_supply.h"
 
 #include "core/formulas.h"
 #include "core/step_formulas.h"
