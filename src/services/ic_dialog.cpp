@@ -46,7 +46,7 @@ void frmICset::layOut() {
         columnsOfLists(),
         row({new Label("Label2", "查询关键字"), searchBox, searchButton, gap, addIcButton, circuitButton}),
     }));
-    circuitFrame = frame({}, column({Web, row({gap, closeCircuitButton})}), "Fr1");
+    QGroupBox* circuitFrame = frame({}, column({Web, row({gap, closeCircuitButton})}), "Fr1");
 
     auto* pages = new QStackedLayout(this);
     pages->addWidget(lists);
@@ -54,7 +54,7 @@ void frmICset::layOut() {
     setFixedSize(sizeHint());
     centre();
 
-    circuitButton->onClick([this, pages] {
+    circuitButton->onClick([this, pages, circuitFrame] {
         Web->open(site.page("/html/PDF/ic/icfig.asp?ictype=", state.IcModel.trimmed()));
         pages->setCurrentWidget(circuitFrame);
         catalogue.CountIcClick(state.IcModel);

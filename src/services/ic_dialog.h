@@ -4,8 +4,6 @@
 #include "toolkit/web_panel.h"
 #include "toolkit/window.h"
 
-#include <QGroupBox>
-
 namespace brimvex {
 
 /// Lists controller ICs from the catalogue, and copies the one clicked into the design state.
@@ -20,7 +18,6 @@ private:
     Button* searchButton = new Button("Command1", "查询");
     Button* addIcButton = new Button("Command2", " 新添加IC");
     Button* circuitButton = new Button("Command3", "查看基本应用电路");
-    QGroupBox* circuitFrame = nullptr;
     WebPanel* Web = new WebPanel("Web");
     Button* closeCircuitButton = new Button("Command4", "关闭");
 

@@ -104,6 +104,11 @@ ComboBox::ComboBox(const QString& name, RowTable& table, int column) : ComboBox(
     showColumn(table, column);
 }
 
+void ComboBox::onChosenOrTyped(const Handler& handler) {
+    onClick(handler);
+    onChange(handler);
+}
+
 double ComboBox::number() const {
     return toNumber(text());
 }

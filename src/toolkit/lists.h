@@ -65,6 +65,8 @@ public:
     /// Raised when the text is typed or written, not when an entry is chosen.
     Event onChange;
     Event onEnter;
+    /// Adds one handler to both `onClick` and `onChange`.
+    void onChosenOrTyped(const Handler& handler);
 
     int entry() const { return currentIndex(); }
     QString text() const { return currentText(); }

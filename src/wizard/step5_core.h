@@ -94,7 +94,7 @@ private:
     void offer(Answer answer, RowTable& table, ComboBox* leader, const QString& noneFound);
     void connectCores();
     void connectBobbins();
-    void listCores(const std::function<Answer()>& query);
+    void listCores(Answer answer);
     void coreRowMoved(const ComboBox* leader);
     void storeCore();
     void matchBobbins();

@@ -1,14 +1,6 @@
 #include "wizard/step5_core.h"
 
 namespace brimvex {
-namespace {
-
-void onChosenOrTyped(ComboBox* combo, const Handler& handler) {
-    combo->onClick(handler);
-    combo->onChange(handler);
-}
-
-} // namespace
 
 /// Lists the rows of an answer and chooses the first, or says why there is none.
 void frm5::offer(Answer answer, RowTable& table, ComboBox* leader, const QString& noneFound) {
@@ -27,31 +19,31 @@ void frm5::offer(Answer answer, RowTable& table, ComboBox* leader, const QString
 void frm5::connectCores() {
     findCoresButton->onClick([this] {
         beginBusy();
-        listCores([this] { return catalogue.coresByAreaProduct(state.AP, gradeFilter->text()); });
+        listCores(catalogue.coresByAreaProduct(state.AP, gradeFilter->text()));
         openCorePage();
     });
-    search->onEnter([this] { listCores([this] { return catalogue.coresByName(search->text()); }); });
+    search->onEnter([this] { listCores(catalogue.coresByName(search->text())); });
     corePageLink->onClick([this] { openCorePage(); });
     addCoreButton->onClick([this] { web()->open(site.page("/html/Baddcore.asp")); });
 
     for (ComboBox* leader : {cmbsize, cmbae, cmbAL})
-        onChosenOrTyped(leader, [this, leader] { coreRowMoved(leader); });
-    onChosenOrTyped(cmbAW, [this] { CalcCore(); });
-    onChosenOrTyped(cmbD, [this] { state.CoreD = cmbD->number(); });
-    onChosenOrTyped(cmbCF, [this] { state.CoreCF = cmbCF->number(); });
-    onChosenOrTyped(cmbE, [this] { state.CoreE = cmbE->number(); });
-    onChosenOrTyped(cmbC, [this] { state.CoreC = cmbC->number(); });
+        leader->onChosenOrTyped([this, leader] { coreRowMoved(leader); });
+    cmbAW->onChosenOrTyped([this] { CalcCore(); });
+    cmbD->onChosenOrTyped([this] { state.CoreD = cmbD->number(); });
+    cmbCF->onChosenOrTyped([this] { state.CoreCF = cmbCF->number(); });
+    cmbE->onChosenOrTyped([this] { state.CoreE = cmbE->number(); });
+    cmbC->onChosenOrTyped([this] { state.CoreC = cmbC->number(); });
     CMBcJ->onChange([this] {
         state.CoreCz = cmbCz->text();
         state.CoreCj = CMBcJ->text();
     });
 }
 
-void frm5::listCores(const std::function<Answer()>& query) {
+void frm5::listCores(Answer answer) {
     CMBcJ->showColumn(cores, CoreColumn::Maker);
     cores.setRows({});
     coreRow = noEntry;
-    offer(query(), cores, cmbsize, "暂时还没有该磁心数据，请尝试使用其它系列");
+    offer(std::move(answer), cores, cmbsize, "暂时还没有该磁心数据，请尝试使用其它系列");
 }
 
 /// Puts the whole row on the entry of `leader`. Typing into the leader leaves the catalogue's row, and
@@ -106,13 +98,13 @@ void frm5::connectBobbins() {
                                         {cmbBPin, &state.BobbinPin},
                                         {cmbBcz, &state.BobbinCz},
                                         {cmbBcj, &state.BobbinCj}}) {
-        onChosenOrTyped(leader, [this, leader = leader, field = field] {
+        leader->onChosenOrTyped([this, leader = leader, field = field] {
             *field = leader->text();
             bobbinRowMoved(leader);
         });
     }
     for (ComboBox* side : {cmbBc, cmbBh}) {
-        onChosenOrTyped(side, [this] {
+        side->onChosenOrTyped([this] {
             cmbBaw->write(cmbBc->number() * cmbBh->number());
             cmbAW->write(cmbBaw->number());
         });

@@ -49,8 +49,7 @@ Frm8::Frm8(const Context& context)
 void Frm8::setUpRow(const DiodeRow& diode, DiodeRows kind, const QString& picture) {
     diode.DioType->setMinimumWidth(fontMetrics().horizontalAdvance(diodeTypes.last()) + 40);
     diode.DioType->setEntries(diodeTypes);
-    diode.DioType->onClick([this, kind] { state.DioSel = kind; });
-    diode.DioType->onChange([this, kind] { state.DioSel = kind; });
+    diode.DioType->onChosenOrTyped([this, kind] { state.DioSel = kind; });
     diode.parts->onClick([this, &diode] { openDiodePage(diode.parts); });
     diode.name->onClick([this, picture] { Pic_117->showResource(picture); });
 }
