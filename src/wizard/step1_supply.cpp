@@ -104,7 +104,7 @@ void frm1::connectHandlers() {
     }
     txtEff->onChange([this] { showInputPower(); });
 
-    CmdUpdata->onClick([this] { web()->open(site.downloadPage()); });
+    CmdUpdata->onClick([this] { web()->openSitePage(site.downloadPage()); });
     aboutButton->onClick([this] { windows.show(WindowId::About); });
 }
 
@@ -156,7 +156,11 @@ void frm1::outputCountChanged() {
     state.OutQ = outQBar->value();
     outputs.showFirst(state.OutQ);
     growToFitForm();
-    Shuchu();
+
+    const double totalBefore = state.PoutMax;
+    showPowers();
+    if (state.PoutMax != totalBefore)
+        chooseSchemeByPower();
 }
 
 void frm1::currentEntered(int k) {
@@ -168,6 +172,11 @@ void frm1::currentEntered(int k) {
 
 /// The full recompute: powers, load shares, input power and, in automatic mode, the scheme.
 void frm1::Shuchu() {
+    showPowers();
+    chooseSchemeByPower();
+}
+
+void frm1::showPowers() {
     state.AcinputVoltMin = txtVlineMin->number();
     state.AcinputVoltMax = txtVlineMax->number();
     state.Fl = txtFl->number();
@@ -188,7 +197,9 @@ void frm1::Shuchu() {
     }
     showInputPower();
     state.Pin = txtPin->number();
+}
 
+void frm1::chooseSchemeByPower() {
     if (automaticScheme->isChecked())
         schemeOptions[static_cast<int>(state.PoutMax > mostPsrPower ? Scheme::PWM : Scheme::PSR)]->select();
 }

@@ -63,6 +63,8 @@ private:
     void currentEntered(int k);
 
     void Shuchu();
+    void showPowers();
+    void chooseSchemeByPower();
     void showInputPower();
 };
 

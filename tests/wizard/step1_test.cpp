@@ -70,6 +70,17 @@ TEST_F(Step1Test, AutomaticModeChoosesPwmAbove20WattsEvenAtNext) {
     EXPECT_EQ(state().CtrlType, Scheme::PWM);
 }
 
+TEST_F(Step1Test, TheCountChoosesTheSchemeOnlyThroughTheTotal) {
+    enterTwoOutputs({});
+    EXPECT_EQ(state().CtrlName, "PWM");
+    step.press(step.focused(), Qt::Key_Return);
+    EXPECT_EQ(step.focused(), "txtVo(0)");
+
+    step.type({{"txtVo(0)", "5"}, {"txtIo(0)", "2"}, {"txtVo(1)", "12"}, {"txtIo(1)", "1"}});
+    step.type("txtOutQ", "1");
+    EXPECT_EQ(state().CtrlName, "PSR");
+}
+
 TEST_F(Step1Test, PresetsComeFromAClickAndTypedVoltagesSurviveBack) {
     step.click("opt110(1)");
     EXPECT_TRUE(step.shows({{"txtVlineMin", "195"}, {"txtVlineMax", "265"}}));
