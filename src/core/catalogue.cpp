@@ -21,7 +21,7 @@ constexpr auto materialColumns = "SELECT materials.type, Factory, Remanence, FLU
 constexpr auto coreColumns = "SELECT core.name, cz, ae, AW, le, AL, d, f, e, C, core.cj";
 
 QString withSupplier(const QString& table) {
-    return " FROM " + table + " INNER JOIN gongyongshang ON " + table + ".cj = gongyongshang.gysname";
+    return " FROM " + table + " INNER JOIN gongyongshang ON LOWER(" + table + ".cj) = LOWER(gysname)";
 }
 
 /// The servers disagree on where a null sorts, so an unranked supplier is given rank 0.

@@ -78,6 +78,11 @@ TEST_P(CatalogueOn, ATypedTextMatchesOnlyItself) {
     EXPECT_EQ(column(catalogue().icsByText(" 昂宝 "), IcColumn::Model), QStringList{"OB2263"});
 }
 
+TEST_P(CatalogueOn, ASupplierIsKnownInEitherCase) {
+    sql("INSERT INTO iclist (model, cj) VALUES ('X1', 'ONSEMI')");
+    EXPECT_EQ(column(catalogue().icsByText("X1"), IcColumn::Model), QStringList{"X1"});
+}
+
 TEST_P(CatalogueOn, AClickIsCountedForThatIcAlone) {
     constexpr int clicks = 18;
     catalogue().CountIcClick(" UC3843 ");
