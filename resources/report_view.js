@@ -15,6 +15,7 @@ globalThis.reportView = (() => {
             img:not([data-arrived]) { display: none }
             body, table { font: 14px "Noto Sans CJK SC", "Microsoft YaHei UI", sans-serif }
             td { padding: 1px 6px; overflow-wrap: break-word; max-width: 420px }
+            td:first-child:not([colspan]) { white-space: nowrap }
             table { margin: auto }
             @media print { table { min-width: 70% } }`);
         document.adoptedStyleSheets = [style];

@@ -105,7 +105,8 @@ struct Tarq {
     PerOutput Irms_sec{}; ///< rms current of the output winding, A
     double Wire_Pri = 0;  ///< strand diameter of the primary, mm
     double P_Pri = 0;     ///< parallel strands of the primary
-    double Wire_Vcc = 0;  ///< wire diameter of the auxiliary winding, mm
+    double Wire_Vcc = 0;  ///< strand diameter of the auxiliary winding, mm
+    double P_Vcc = 0;     ///< parallel strands of the auxiliary winding
     PerOutput Wire_Sec{}; ///< strand diameter of the output winding, mm
     PerOutput P_Sec{};    ///< parallel strands of the output winding
 

@@ -81,7 +81,7 @@ QLayout* frmPsr::buttons() {
     Lpo->setAlignment(Qt::AlignCenter);
     setBold(calculateButton);
     Items items{gap, Lpo};
-    for (Button* button : {backButton, Web1->printButton("Command4", "打印"), calculateButton}) {
+    for (Button* button : {backButton, printButton, calculateButton}) {
         button->setMinimumSize(twips(1455, 615));
         items.emplace_back(button);
     }
@@ -137,6 +137,7 @@ void frmPsr::connectHandlers() {
     lb_IcModel->onClick([this] { Web1->open(icPage(state.IcUrl, state.IcChipType)); });
     icButton->onClick([this] { chooseIc(IcQuery::ByPower); });
     backButton->onClick([this] { back(); });
+    Web1->printOnClick(printButton);
     calculateButton->onClick([this] { Calculate(); });
 }
 

@@ -45,6 +45,7 @@ private:
 
     PowerLabel* Lpo = new PowerLabel("Lpo", "输出功率");
     Button* backButton = new Button("Command3", "返回");
+    Button* printButton = new Button("Command4", "打印");
     Button* calculateButton = new Button("Command1", "计算");
 
     TextBox* txtN = new TextBox("txtN", Role::ReadOnly);

@@ -11,7 +11,7 @@ frmWeb::frmWeb(const Context& context) : Window(context, "frmWeb", {}) {
     resizeWithinScreen(twips(14400, 9600));
     centre();
 
-    homeButton->onClick([this] { Web1->open(site.page({})); });
+    homeButton->onClick([this] { Web1->openSitePage(site.page({})); });
     cmbWeb->onEnter([this] { Web1->open(QUrl::fromUserInput(cmbWeb->text())); });
 }
 

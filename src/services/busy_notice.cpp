@@ -34,7 +34,7 @@ frmJd::frmJd(const Context& context)
 void frmJd::place() {
     const Window* step3 = windows.find(WindowId::Step3);
     const int step3Height = step3 ? step3->height() : usualStepSize.height();
-    const QSize outer = size() + decorations;
+    const QSize outer = size().grownBy(decorations);
     const QRect area = screen()->availableGeometry();
     const int top = (area.height() - outer.height()) / 2 - step3Height / 2 - outer.height();
     move(area.topLeft() + QPoint((area.width() - outer.width()) / 2, std::max(0, top)));

@@ -25,10 +25,10 @@ tips::tips(const Context& context) : Window(context, "tips", "更新提示") {
     };
     addItem("goback", "Back_返回", [this] { goTo(WindowId::Step7); });
     QAction* updata =
-        addItem("updata", "Download_下载更新", [this, Web1] { Web1->open(site.downloadPage()); });
+        addItem("updata", "Download_下载更新", [this, Web1] { Web1->openSitePage(site.downloadPage()); });
     addItem("CLOSEED", "Close_关闭", [this] { windows.show(askToExit(WindowId::Step9)); });
 
-    Web1->open(site.page("/html/softtongji.asp?type=zvktip"));
+    Web1->openSitePage(site.page("/html/softtongji.asp?type=zvktip"));
     ShowUpdateState(updata, state.LatestRev);
 }
 

@@ -55,7 +55,7 @@ void frmICset::layOut() {
     centre();
 
     circuitButton->onClick([this, pages, circuitFrame] {
-        Web->open(site.page("/html/PDF/ic/icfig.asp?ictype=", state.IcModel.trimmed()));
+        Web->openSitePage(site.page("/html/PDF/ic/icfig.asp?ictype=", state.IcModel.trimmed()));
         pages->setCurrentWidget(circuitFrame);
         catalogue.CountIcClick(state.IcModel);
     });
@@ -153,7 +153,7 @@ void frmICset::chooseIc(int row) {
 }
 
 void frmICset::openAddIcPage() {
-    windows.get(WindowId::Browser).findChild<WebPanel*>()->open(site.page("/html/admin/addic.asp"));
+    windows.get(WindowId::Browser).findChild<WebPanel*>()->openSitePage(site.page("/html/admin/addic.asp"));
     windows.show(WindowId::Browser);
 }
 

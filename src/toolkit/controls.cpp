@@ -87,7 +87,9 @@ void TextBox::write(std::optional<double> number, int decimals) {
 }
 
 bool TextBox::fill(double number) {
-    return fill(toText(number));
+    const double before = this->number();
+    fill(toText(number));
+    return this->number() != before;
 }
 
 bool TextBox::fill(const QString& text) {

@@ -58,8 +58,9 @@ public:
 
     /// As `write`, without raising `onChange`: for filling several boxes before one recompute.
     /// Returns whether the text is now another one.
-    bool fill(double number);
     bool fill(const QString& text);
+    /// Returns whether the number is now another one, however it was spelt.
+    bool fill(double number);
 
     void setRole(Role role);
     /// Makes room for all 15 digits of a figure that is not rounded.

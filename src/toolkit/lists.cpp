@@ -16,6 +16,10 @@ void RowTable::setRows(Rows rows) {
     endResetModel();
 }
 
+int RowTable::rowWith(int column, const QString& text) const {
+    return match(index(0, column), Qt::DisplayRole, text, 1, Qt::MatchFixedString).value(0).row();
+}
+
 int RowTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_.count();
 }
@@ -37,6 +41,7 @@ ListBox::ListBox(const QString& name, RowTable& table, int column) {
     QListView::setModel(&table);
     setModelColumn(column);
     setUniformItemSizes(true);
+    setAutoScroll(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(&table, &RowTable::modelReset, this, [this] { knownEntry_ = noEntry; });
     connect(this, &QListView::doubleClicked, this, [this] { onDoubleClick.raise(); });
@@ -66,11 +71,23 @@ void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelect
         onClick.raise();
 }
 
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    QListView::keyPressEvent(event);
+    if (event->isAccepted())
+        scrollTo(currentIndex());
+}
+
 void ListBox::mousePressEvent(QMouseEvent* event) {
     const int clicked = indexAt(event->position().toPoint()).row();
     if (clicked != noEntry && clicked == knownEntry_ && event->button() == Qt::LeftButton)
         onClick.raise();
     QListView::mousePressEvent(event);
+}
+
+/// Counts only if the first click chose this row; it may instead have opened the list's window.
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (indexAt(event->position().toPoint()).row() == knownEntry_)
+        QListView::mouseDoubleClickEvent(event);
 }
 
 // ComboBox
@@ -114,16 +131,14 @@ double ComboBox::number() const {
 }
 
 void ComboBox::choose(int entry) {
-    if (follow(entry))
-        onClick.raise();
+    setCurrentIndex(entry);
 }
 
-bool ComboBox::follow(int entry) {
-    if (entry == currentIndex())
-        return false;
+void ComboBox::follow(int entry) {
+    if (entry == currentIndex()) // Qt would empty a typed text
+        return;
     const QScopedValueRollback silence(silent_, true);
-    setCurrentIndex(entry);
-    return true;
+    choose(entry);
 }
 
 void ComboBox::write(const QString& text) {
@@ -133,8 +148,12 @@ void ComboBox::write(const QString& text) {
     lineEdit()->setCursorPosition(0);
 }
 
-void ComboBox::write(double number) {
-    write(toText(number));
+void ComboBox::fill(const QString& text) {
+    if (text == this->text())
+        return;
+    const QScopedValueRollback silence(silent_, true);
+    setCurrentIndex(noEntry);
+    write(text);
 }
 
 ComboBox* ComboBox::stretching() {
@@ -213,11 +232,9 @@ void ComboBox::watchModel() {
     });
 }
 
-bool followAll(const std::vector<ComboBox*>& combos, int entry) {
-    bool moved = false;
+void followAll(const std::vector<ComboBox*>& combos, int entry) {
     for (ComboBox* combo : combos)
-        moved |= combo->follow(entry);
-    return moved;
+        combo->follow(entry);
 }
 
 } // namespace brimvex

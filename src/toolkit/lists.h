@@ -20,6 +20,8 @@ public:
     /// Leaves every list and combo box of the table empty of text and choice, and raises no handler.
     void setRows(Rows rows);
     const Rows& rows() const { return rows_; }
+    /// The first row that shows the text in the column, or `noEntry`.
+    int rowWith(int column, const QString& text) const;
 
     int rowCount(const QModelIndex& parent) const override;
     int columnCount(const QModelIndex& parent) const override;
@@ -30,6 +32,7 @@ private:
     Rows rows_;
 };
 
+/// The row pressed is the row chosen: the mouse neither scrolls the list nor drags the choice along.
 class ListBox : public QListView {
 public:
     ListBox(const QString& name, RowTable& table, int column);
@@ -47,7 +50,10 @@ public:
 
 protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* /*event*/) override {}
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     int knownEntry_ = noEntry;
@@ -73,10 +79,11 @@ public:
     double number() const;
 
     void choose(int entry);
-    /// As `choose`, without raising `onClick`. Returns whether the current entry is now another one.
-    bool follow(int entry);
+    /// As `choose`, without raising `onClick`.
+    void follow(int entry);
     void write(const QString& text);
-    void write(double number);
+    /// As `write`, without raising `onChange`.
+    void fill(const QString& text);
 
     /// Lets the box take the width that its layout has to spare.
     ComboBox* stretching();
@@ -103,7 +110,7 @@ private:
 };
 
 /// Puts all the combo boxes of a catalogue row on one entry, without raising their handlers. A box
-/// that loses its entry is emptied; a typed text stays. Returns whether any of them moved.
-bool followAll(const std::vector<ComboBox*>& combos, int entry);
+/// that loses its entry is emptied; a typed text stays.
+void followAll(const std::vector<ComboBox*>& combos, int entry);
 
 } // namespace brimvex

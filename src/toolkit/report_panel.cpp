@@ -114,11 +114,10 @@ void ReportPanel::publish(const PictureBox& schematic, const PictureBox& buildUp
     }
 }
 
-Button* ReportPanel::printButton(const QString& name, const QString& caption) {
-    printButton_ = new Button(name, caption);
+void ReportPanel::printOnClick(Button* button) {
+    printButton_ = button;
     printButton_->setToolTip("用默认打印机打印；没有安装打印机时保存为\n" + pdfPath());
     printButton_->onClick([this] { print(); });
-    return printButton_;
 }
 
 void ReportPanel::runInPage(const QString& script, const std::function<void(const QVariant&)>& then) {

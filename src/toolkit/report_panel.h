@@ -23,8 +23,8 @@ public:
     /// Writes the report with the two pictures and shows it, or says in its place that it could not.
     void publish(const PictureBox& schematic, const PictureBox& buildUp);
 
-    /// A button that prints the page shown, on the default printer or else into a PDF file.
-    Button* printButton(const QString& name, const QString& caption);
+    /// Has the button print the page shown, on the default printer or else into a PDF file.
+    void printOnClick(Button* button);
 
 protected:
     void setUpPage(QWebEnginePage& page) override;

@@ -41,6 +41,13 @@ void WebPanel::open(const QUrl& address) {
     stack_->setCurrentWidget(view_);
 }
 
+void WebPanel::openSitePage(const QUrl& address) {
+    if (address.isEmpty())
+        showNote("未设置网站，无法显示此页面。");
+    else
+        open(address);
+}
+
 void WebPanel::showNote(const QString& text) {
     note_->setText(text);
     stack_->setCurrentWidget(note_->parentWidget());

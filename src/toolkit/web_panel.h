@@ -21,6 +21,8 @@ public:
     /// Does nothing for an empty address.
     virtual void open(const QUrl& address);
     virtual void openUsagePage(const QUrl& address) { open(address); }
+    /// For a page that the user has asked for: says so if there is no site, and hence no address.
+    void openSitePage(const QUrl& address);
 
     /// Shows plain text in place of the page.
     void showNote(const QString& text);

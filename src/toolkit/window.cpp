@@ -15,6 +15,9 @@ namespace {
 /// Room beside a title for the icon and buttons of its bar.
 constexpr int titleBarButtons = 130;
 
+/// A dialog leaves at least this much of its opener's top left corner in sight, if the screen allows.
+constexpr QPoint cascade(40, 90);
+
 int showMessage(QWidget* owner, const QString& title, const QString& text,
                 QMessageBox::StandardButtons buttons) {
     QMessageBox box(QMessageBox::NoIcon, title, text, buttons, owner);
@@ -50,6 +53,8 @@ Window::Window(const Context& context, const QString& name, const QString& capti
 void Window::present(Window* opener) {
     // A dialog stays above its opener and out of the task bar, but is not its child: it may outlive it.
     if (kind_ == Kind::Dialog && opener && !isVisible()) {
+        const QPoint clearOfOpener = opener->geometry().topLeft() + cascade;
+        placeAt({std::max(geometry().x(), clearOfOpener.x()), std::max(geometry().y(), clearOfOpener.y())});
         create();
         windowHandle()->setTransientParent(opener->windowHandle());
     }
@@ -94,15 +99,24 @@ std::optional<Rows> Window::rowsOrReport(Answer answer) {
 }
 
 void Window::resizeWithinScreen(QSize size) {
-    resize(size.boundedTo(screen()->availableSize() - decorations));
+    resize(size.boundedTo(roomOnScreen().size()));
 }
 
 void Window::centre() {
-    if (isMaximized())
-        return;
-    const QRect area = screen()->availableGeometry();
-    const QSize spare = (area.size() - size() - decorations).expandedTo({0, 0});
-    move(area.topLeft() + QPoint(spare.width() / 2, spare.height() / 2));
+    if (!isMaximized())
+        placeAt(roomOnScreen().center() - rect().center());
+}
+
+QRect Window::roomOnScreen() const {
+    return screen()->availableGeometry() - decorations;
+}
+
+/// Places the inside of the window: `move` places the frame, and misses while that is being made.
+void Window::placeAt(QPoint topLeft) {
+    const QRect room = roomOnScreen();
+    const QSize spare = (room.size() - size()).expandedTo({0, 0});
+    setGeometry(std::clamp(topLeft.x(), room.x(), room.x() + spare.width()),
+                std::clamp(topLeft.y(), room.y(), room.y() + spare.height()), width(), height());
 }
 
 void Window::closeEvent(QCloseEvent* event) {

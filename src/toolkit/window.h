@@ -42,7 +42,7 @@ protected:
     enum class Kind { Normal, Dialog, Notice };
 
     /// Room for the title bar and borders, whose true size is not known before a window is shown.
-    static constexpr QSize decorations{8, 32};
+    static constexpr QMargins decorations{4, 28, 4, 4};
 
     Window(const Context& context, const QString& name, const QString& caption, Kind kind = Kind::Normal);
 
@@ -80,6 +80,9 @@ protected:
     Navigator& windows;
 
 private:
+    QRect roomOnScreen() const;
+    void placeAt(QPoint topLeft);
+
     Kind kind_;
     int activations_ = 0;
 };

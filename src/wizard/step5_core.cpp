@@ -3,6 +3,7 @@
 #include "core/formulas.h"
 #include "core/numbers.h"
 #include "core/step_formulas.h"
+#include "toolkit/theme.h"
 
 namespace brimvex {
 namespace {
@@ -95,13 +96,13 @@ void frm5::connectMaterial() {
     ltCz->onClick([this] {
         cmbCz->write(ltCz->text());
         gradeFilter->write(ltCz->text());
-        loadMaterial();
+        loadMaterialAndMaker();
     });
-    materialButton->onClick([this] { loadMaterial(); });
+    materialButton->onClick([this] { loadMaterialAndMaker(); });
 
     for (TextBox* limit : {txtBs, txtBr})
         limit->onChange([this] { txtDB->write(txtBs->number() - txtBr->number(), 3); });
-    for (TextBox* input : {txtBs, txtDB, txtICImax})
+    for (TextBox* input : {txtBs, txtDB, txtICImax, txtMargin})
         input->onChange([this] { CalcCore(); });
 }
 
@@ -116,10 +117,6 @@ void frm5::connectTurns() {
         state.Np = chosenTurns->number();
         showSaturationAndDensity(1);
     });
-    txtMargin->onChange([this] {
-        state.Margin = txtMargin->number();
-        CalcCore();
-    });
     txtj->onChange([this] { state.DianliuMidu = txtj->number(); });
 }
 
@@ -130,20 +127,15 @@ void frm5::activate() {
     lbPower->showWatts(state.Pin);
     txtICImax->fill(state.IdsPeak);
     txtj->write(state.DianliuMidu);
+    takeRows();
     CalcCore();
     if (materials.rows().isEmpty()) // a reload would replace the chosen core's grade and maker
         mnZnOption->select();
 }
 
 void frm5::next() {
-    state.ICImax = txtICImax->number();
-    state.Margin = txtMargin->number();
-    state.Bs = txtBs->number();
-    state.Bm = txtDB->number();
-    state.Np = chosenTurns->number();
+    state.Np = chosenTurns->number(); // all else is stored as it changes
     state.Isat = txtIsat->number();
-    state.DianliuMidu = txtj->number();
-    storeCore();
     goTo(state.CtrlType == Scheme::PWM ? WindowId::Step6 : WindowId::PsrDesigner);
 }
 
@@ -172,13 +164,21 @@ void frm5::listMaterials() {
             box->write("0"); // not the figure of some earlier material
     }
     showMaterial(found);
+    CMBcJ->write(found.shown(0, MaterialColumn::Maker));
     ltCz->choose(0);
 }
 
-void frm5::loadMaterial() {
-    const Rows found = rowsOrReport(catalogue.material(cmbCz->text())).value_or(Rows());
+void frm5::loadMaterialAndMaker() {
+    if (const Rows found = loadMaterial(); !found.isEmpty())
+        CMBcJ->write(found.shown(0, MaterialColumn::Maker));
+}
+
+/// Shows the figures of the grade in the core row, if the catalogue knows it.
+Rows frm5::loadMaterial() {
+    Rows found = rowsOrReport(catalogue.material(cmbCz->text())).value_or(Rows());
     if (!found.isEmpty())
         showMaterial(found);
+    return found;
 }
 
 /// Shows the first row. A figure that the catalogue lacks leaves its box as it is.
@@ -190,17 +190,25 @@ void frm5::showMaterial(const Rows& found) {
     txtBr->write(figure(MaterialColumn::Remanence, teslaPerMillitesla));
     txtBs->write(figure(MaterialColumn::Saturation, teslaPerMillitesla));
     txtUi->write(figure(MaterialColumn::Permeability, 1));
-    CMBcJ->write(found.shown(0, MaterialColumn::Maker));
     txtPL->write(found.shown(0, MaterialColumn::Loss));
+    loadedGrade = found.text(0, MaterialColumn::Grade);
+}
+
+/// The turns must be those for the ferrite that the chosen core is made of.
+void frm5::adoptCoreGrade() {
+    if (cmbCz->text().compare(loadedGrade, Qt::CaseInsensitive) == 0 || loadMaterial().isEmpty())
+        return;
+    gradeFilter->write(loadedGrade);
+    ltCz->follow(materials.rowWith(MaterialColumn::Grade, loadedGrade));
+    ltCz->scrollTo(ltCz->currentIndex());
 }
 
 void frm5::CalcCore() {
     state.Bm = txtDB->number();
     state.Bs = txtBs->number();
     state.ICImax = txtICImax->number();
+    state.Margin = txtMargin->number();
     state.Ae = cmbae->number();
-    state.CoreCz = cmbCz->text();
-    state.CoreCj = CMBcJ->text();
 
     if (state.Bs > 0 && state.AP == 0)
         state.AP = areaProduct(state.PriLm, state.IdsPeak, state.Idsrms, state.Bs);
@@ -214,6 +222,7 @@ void frm5::CalcCore() {
 
     state.AWnet = netWindow();
     netArea->setText(toText(state.AWnet));
+    setColour(netArea, QPalette::WindowText, state.AWnet > 0 ? theme::ink : theme::alert);
     showSaturationAndDensity(densityAllowance);
 }
 

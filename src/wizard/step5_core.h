@@ -69,8 +69,14 @@ private:
 
     PowerLabel* lbPower = new PowerLabel;
 
-    /// The catalogue row of the core in use; none for a typed core.
-    int coreRow = noEntry;
+    /// The grade whose figures were last loaded from the catalogue.
+    QString loadedGrade;
+    /// A window area that the user has given the core, in place of the catalogue's.
+    std::optional<QString> typedWindow;
+    /// The bobbin row was worked on later than that, so its winding area, if it has one, is the window.
+    bool bobbinGivesWindow = false;
+    /// For the site's bobbin page: the bobbin's type or the search key, whichever changed last.
+    QString bobbinToLookUp;
     /// The user has typed the turns, and the minimum has not changed since.
     bool turnsTyped = false;
 
@@ -84,8 +90,10 @@ private:
     void next() override;
     void closing() override;
     void listMaterials();
-    void loadMaterial();
+    void loadMaterialAndMaker();
+    Rows loadMaterial();
     void showMaterial(const Rows& found);
+    void adoptCoreGrade();
     void CalcCore();
     void showSaturationAndDensity(double allowance);
     double netWindow() const;
@@ -96,11 +104,10 @@ private:
     void connectBobbins();
     void listCores(Answer answer);
     void coreRowMoved(const ComboBox* leader);
-    void storeCore();
     void matchBobbins();
     void bobbinRowMoved(const ComboBox* leader);
-    void dropBobbin();
-    void storeBobbin();
+    void takeRows();
+    QString windowArea() const;
     void openCorePage();
     void openBobbinPage();
 };

@@ -1,17 +1,54 @@
 #include "wizard/step5_core.h"
 
-namespace brimvex {
+#include "core/numbers.h"
 
-/// Lists the rows of an answer and chooses the first, or says why there is none.
+namespace brimvex {
+namespace {
+
+/// What the names of a core's bobbins are likely to contain.
+QString bobbinKey(const QString& coreSize) {
+    return coreSize.left(4);
+}
+
+} // namespace
+
+/// Stores the core and the bobbin as their rows show them, and the window and net area that they give.
+/// Every change in either row ends here.
+void frm5::takeRows() {
+    state.CoreSize = cmbsize->text();
+    state.CoreCz = cmbCz->text();
+    state.CoreCj = CMBcJ->text();
+    state.CoreAL = cmbAL->text();
+    state.CoreD = cmbD->number();
+    state.CoreCF = cmbCF->number();
+    state.CoreE = cmbE->number();
+    state.CoreC = cmbC->number();
+
+    state.BobbinType = cmbBType->text().isEmpty() ? bobbinKey(state.CoreSize) : cmbBType->text();
+    state.BobbinPin = cmbBPin->text();
+    state.BobbinCz = cmbBcz->text();
+    state.BobbinCj = cmbBcj->text();
+
+    cmbAW->fill(windowArea());
+    if (cmbae->number() != state.Ae || netWindow() != state.AWnet) // else a typed density stands
+        CalcCore();
+}
+
+QString frm5::windowArea() const {
+    if (bobbinGivesWindow && !cmbBaw->text().isEmpty())
+        return toText(cmbBaw->number());
+    return typedWindow.value_or(cmbAW->itemText(cmbsize->entry()));
+}
+
+/// Lists the rows of an answer and chooses the first, or leaves the row empty and says why.
 void frm5::offer(Answer answer, RowTable& table, ComboBox* leader, const QString& noneFound) {
-    std::optional<Rows> found = rowsOrReport(std::move(answer));
-    if (!found)
-        return;
-    table.setRows(std::move(*found));
+    table.setRows(std::exchange(answer.rows, {}));
     if (table.rows().isEmpty())
-        inform(noneFound);
+        leader->onChange.raise();
     else
         leader->choose(0);
+    if (rowsOrReport(std::move(answer)) && table.rows().isEmpty())
+        inform(noneFound);
 }
 
 // The core row
@@ -24,25 +61,25 @@ void frm5::connectCores() {
     });
     search->onEnter([this] { listCores(catalogue.coresByName(search->text())); });
     corePageLink->onClick([this] { openCorePage(); });
-    addCoreButton->onClick([this] { web()->open(site.page("/html/Baddcore.asp")); });
+    addCoreButton->onClick([this] { web()->openSitePage(site.page("/html/Baddcore.asp")); });
 
     for (ComboBox* leader : {cmbsize, cmbae, cmbAL})
         leader->onChosenOrTyped([this, leader] { coreRowMoved(leader); });
-    cmbAW->onChosenOrTyped([this] { CalcCore(); });
-    cmbD->onChosenOrTyped([this] { state.CoreD = cmbD->number(); });
-    cmbCF->onChosenOrTyped([this] { state.CoreCF = cmbCF->number(); });
-    cmbE->onChosenOrTyped([this] { state.CoreE = cmbE->number(); });
-    cmbC->onChosenOrTyped([this] { state.CoreC = cmbC->number(); });
-    CMBcJ->onChange([this] {
-        state.CoreCz = cmbCz->text();
-        state.CoreCj = CMBcJ->text();
+    cmbCz->onClick([this] { coreRowMoved(cmbCz); });
+    cmbCz->onChange([this] { takeRows(); });
+    for (ComboBox* figure : {cmbD, cmbCF, cmbE, cmbC, CMBcJ})
+        figure->onChosenOrTyped([this] { takeRows(); });
+    cmbAW->onChosenOrTyped([this] {
+        typedWindow = cmbAW->text();
+        bobbinGivesWindow = false;
+        takeRows();
     });
 }
 
 void frm5::listCores(Answer answer) {
     CMBcJ->showColumn(cores, CoreColumn::Maker);
-    cores.setRows({});
-    coreRow = noEntry;
+    typedWindow.reset();
+    bobbins.setRows({});
     offer(std::move(answer), cores, cmbsize, "暂时还没有该磁心数据，请尝试使用其它系列");
 }
 
@@ -50,33 +87,24 @@ void frm5::listCores(Answer answer) {
 /// with it the figures that came from there.
 void frm5::coreRowMoved(const ComboBox* leader) {
     const int row = leader->entry();
-    if (row != noEntry)
+    if (row != noEntry) {
         CMBcJ->showColumn(cores, CoreColumn::Maker);
+        typedWindow.reset();
+        bobbinGivesWindow = true;
+    }
     followAll({cmbsize, cmbCz, cmbae, cmbAW, cmbLe, cmbAL, cmbD, cmbCF, cmbE, cmbC, CMBcJ}, row);
-    const bool anotherCore = std::exchange(coreRow, row) != row || cmbsize->text() != state.CoreSize;
-    storeCore();
-
-    if (anotherCore)
-        dropBobbin();
-    else if (row != noEntry && !cmbBaw->text().isEmpty())
-        cmbAW->write(cmbBaw->number());
-    CalcCore();
-}
-
-void frm5::storeCore() {
-    state.CoreSize = cmbsize->text();
-    state.CoreCz = cmbCz->text();
-    state.CoreCj = CMBcJ->text();
-    state.CoreAL = cmbAL->text();
-    state.Ae = cmbae->number();
-    state.CoreD = cmbD->number();
-    state.CoreCF = cmbCF->number();
-    state.CoreE = cmbE->number();
-    state.CoreC = cmbC->number();
+    if (cmbsize->text() != state.CoreSize) { // a bobbin fits one size of core
+        bobbins.setRows({});
+        bobbinToLookUp = bobbinKey(cmbsize->text());
+        searchBobbin->fill(bobbinToLookUp);
+    }
+    takeRows();
+    if (row != noEntry)
+        adoptCoreGrade();
 }
 
 void frm5::openCorePage() {
-    web()->open(site.page("/html/loo.asp?look=", state.CoreSize));
+    web()->openSitePage(site.page("/html/loo.asp?look=", state.CoreSize));
 }
 
 // The bobbin row
@@ -90,73 +118,50 @@ void frm5::connectBobbins() {
     }
     matchButton->onClick([this] { matchBobbins(); });
     searchBobbin->onEnter([this] { matchBobbins(); });
-    searchBobbin->onChange([this] { state.BobbinType = searchBobbin->text(); });
+    searchBobbin->onChange([this] { bobbinToLookUp = searchBobbin->text(); });
     bobbinPageLink->onClick([this] { openBobbinPage(); });
-    addBobbinLink->onClick([this] { web()->open(site.page("/html/BaddBobbin.asp")); });
+    addBobbinLink->onClick([this] { web()->openSitePage(site.page("/html/BaddBobbin.asp")); });
 
-    for (const auto& [leader, field] : {std::pair(cmbBType, &state.BobbinType),
-                                        {cmbBPin, &state.BobbinPin},
-                                        {cmbBcz, &state.BobbinCz},
-                                        {cmbBcj, &state.BobbinCj}}) {
-        leader->onChosenOrTyped([this, leader = leader, field = field] {
-            *field = leader->text();
-            bobbinRowMoved(leader);
-        });
-    }
-    for (ComboBox* side : {cmbBc, cmbBh}) {
-        side->onChosenOrTyped([this] {
-            cmbBaw->write(cmbBc->number() * cmbBh->number());
-            cmbAW->write(cmbBaw->number());
-        });
-    }
-    cmbBaw->onClick([this] { cmbAW->write(cmbBaw->number()); });
+    for (ComboBox* leader : {cmbBType, cmbBPin, cmbBcz, cmbBcj})
+        leader->onChosenOrTyped([this, leader] { bobbinRowMoved(leader); });
+    for (ComboBox* side : {cmbBc, cmbBh})
+        side->onChosenOrTyped([this] { cmbBaw->write(toText(cmbBc->number() * cmbBh->number())); });
+    cmbBaw->onChosenOrTyped([this] {
+        bobbinGivesWindow = true;
+        takeRows();
+    });
 }
 
 void frm5::matchBobbins() {
     beginBusy();
-    bobbins.setRows({});
-    if (!automaticMatching->isChecked() && !manualMatching->isChecked()) {
-        state.Loading = false;
-        return;
-    }
-
     const CoreOutline core{.legWidth = state.CoreE,
                            .legThickness = state.CoreC,
                            .windowHeight = state.CoreCF,
                            .windowWidth = state.CoreD};
     const QString key = searchBobbin->text();
-    offer(automaticMatching->isChecked() ? catalogue.bobbinsFitting(key, core) : catalogue.bobbinsByName(key),
-          bobbins, cmbBType, "暂时还没有找到与磁心相匹配的骨架，请尝试手动匹配方式");
-}
-
-/// Puts the whole row on the entry of `leader`, and makes its winding area the window to wind in.
-void frm5::bobbinRowMoved(const ComboBox* leader) {
-    if (followAll({cmbBType, cmbBPin, cmbBc, cmbBh, cmbBlave, cmbBcz, cmbBp1, cmbBp2, cmbBaw, cmbBcj},
-                  leader->entry())) {
-        storeBobbin();
-        cmbAW->write(cmbBaw->number());
+    const QString noneFound = "暂时还没有找到与磁心相匹配的骨架，请尝试手动匹配方式";
+    if (automaticMatching->isChecked()) {
+        offer(catalogue.bobbinsFitting(key, core), bobbins, cmbBType, noneFound);
+    } else if (manualMatching->isChecked()) {
+        offer(catalogue.bobbinsByName(key), bobbins, cmbBType, noneFound);
+    } else {
+        bobbins.setRows({});
+        takeRows();
+        state.Loading = false;
     }
 }
 
-/// Forgets the bobbin of an earlier core, and the window that it gave.
-void frm5::dropBobbin() {
-    if (coreRow == noEntry && !cmbBaw->text().isEmpty())
-        cmbAW->write("");
-    bobbins.setRows({});
-    storeBobbin();
-    searchBobbin->write(cmbsize->text().left(4));
-    state.BobbinType = searchBobbin->text();
-}
-
-void frm5::storeBobbin() {
-    state.BobbinType = cmbBType->text();
-    state.BobbinPin = cmbBPin->text();
-    state.BobbinCz = cmbBcz->text();
-    state.BobbinCj = cmbBcj->text();
+/// Puts the whole row on the entry of `leader`.
+void frm5::bobbinRowMoved(const ComboBox* leader) {
+    const int row = leader->entry();
+    followAll({cmbBType, cmbBPin, cmbBc, cmbBh, cmbBlave, cmbBcz, cmbBp1, cmbBp2, cmbBaw, cmbBcj}, row);
+    bobbinGivesWindow |= row != noEntry;
+    bobbinToLookUp = cmbBType->text().isEmpty() ? searchBobbin->text() : cmbBType->text();
+    takeRows();
 }
 
 void frm5::openBobbinPage() {
-    web()->open(site.page("/html/bobbin.asp?look=", state.BobbinType));
+    web()->openSitePage(site.page("/html/bobbin.asp?look=", bobbinToLookUp));
 }
 
 } // namespace brimvex

@@ -69,11 +69,14 @@ void frm6::activate() {
     outputs.showFirst(state.OutQ);
     txtAL->write(state.CoreAL);
 
-    txtNp->fill(Round(state.Np, 0));
-    primaryTurnsChanged();
-    settleTurns();
-    if (!manualTurns->isChecked() || inputsChanged)
+    const bool keepsTurns = std::exchange(leftByNext, false) || manualTurns->isChecked();
+    if (keepsTurns && !inputsChanged && txtNp->number() == state.Np) {
+        primaryTurnsChanged();
+    } else {
+        settledNp = Round(state.Np, 0);
+        settledNs = {}; // so that the primary snaps to the ratio on every visit as on the first
         CalcFromNp();
+    }
     settleTurns();
 }
 
@@ -90,6 +93,7 @@ void frm6::next() {
     state.Va = txtVcc->number();
     state.IcVcc = state.Va; // so that a typed voltage survives later activations
     state.VccOn = state.Va > 0;
+    leftByNext = true;
     goTo(WindowId::Step7);
 }
 

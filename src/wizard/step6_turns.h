@@ -38,6 +38,8 @@ private:
     /// these rather than to the turns shown, so that its half-typed forms leave no trace.
     double settledNp = 0;
     PerOutput settledNs{};
+    /// The turns shown are those that step 7 has, and a return from there must not recompute them.
+    bool leftByNext = false;
 
     void connectHandlers();
     void activate() override;

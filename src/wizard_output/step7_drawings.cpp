@@ -60,7 +60,9 @@ void drawAuxiliary(Canvas& canvas, const Tarq& state) {
     drawGround(canvas, {700, 1600}, 50);
     drawPolarityDot(canvas, {1000, 1550});
 
-    const QPointF nextLine = canvas.text({250, 1315}, Format(state.Wire_Vcc, 2) + "mm", {.room = 435});
+    const QPointF nextLine =
+        state.P_Vcc == 1 ? canvas.text({250, 1315}, Format(state.Wire_Vcc, 2) + "mm", {.room = 435})
+                         : canvas.text({0, 1315}, wireText(state.Wire_Vcc, state.P_Vcc), {.room = 685});
     canvas.text(nextLine, toText(state.Va) + "v/" + toText(Round(state.Na, 0)) + "T", {.room = 680});
     canvas.text({790, 1615}, "Vcc");
 }

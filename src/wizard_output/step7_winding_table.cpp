@@ -5,7 +5,6 @@
 #include "core/step_formulas.h"
 #include "toolkit/theme.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace brimvex {
@@ -66,7 +65,7 @@ void WindingRow::showArea() const {
 }
 
 bool WindingRow::canBeWound() const {
-    return turns->number() > 0 && wire->number() > 0 && strands->number() > 0;
+    return turns->number() > 0 && roundAway(wire->number(), 2) > 0 && strands->number() > 0;
 }
 
 // WindingTable
@@ -99,6 +98,7 @@ void WindingTable::connectGroup(const std::vector<const WindingRow*>& group) {
                 (winding->*rule)();
             storeCells();
             showVerdict();
+            onChange.raise();
         };
     };
     for (const WindingRow* winding : group) {
@@ -169,6 +169,7 @@ void WindingTable::storeCells() {
     state.Wire_Pri = primary.wire->number();
     state.P_Pri = primary.strands->number();
     state.Wire_Vcc = auxiliary.wire->number();
+    state.P_Vcc = auxiliary.strands->number();
     for (const OutputRow& output : outputs) {
         state.Irms_sec[output.k] = output.current->number();
         state.Wire_Sec[output.k] = output.wire->number();
@@ -185,9 +186,10 @@ void WindingTable::showTotal() {
 
 void WindingTable::showVerdict() {
     const double fill = TXTCA->number() / state.AWnet;
-    const bool hasVerdict = state.AWnet > 0 && std::isfinite(fill) && canBeWound();
-    lbkd->setAutoFillBackground(hasVerdict);
-    if (!hasVerdict) {
+    const QStringList obstacles = obstaclesToVerdict(fill);
+    lbkd->setToolTip(obstacles.join(u'\n'));
+    lbkd->setAutoFillBackground(obstacles.isEmpty());
+    if (!obstacles.isEmpty()) {
         lbkd->setText("#");
         setColour(lbkd, QPalette::Window, palette().color(QPalette::Window));
         return;
@@ -197,10 +199,20 @@ void WindingTable::showVerdict() {
     setColour(lbkd, QPalette::Window, verdict.colour);
 }
 
-bool WindingTable::canBeWound() const {
-    return primary.canBeWound() && std::ranges::all_of(outputs, [](const OutputRow& output) {
-               return output.current->number() == 0 || output.canBeWound();
-           });
+QStringList WindingTable::obstaclesToVerdict(double fill) const {
+    QStringList obstacles;
+    if (state.AWnet <= 0 || !std::isfinite(fill))
+        obstacles << "没有绕线空间：请检查磁心、骨架和实际绕线面积";
+
+    const auto check = [&obstacles](const WindingRow& winding, bool isWound) {
+        if (isWound && !winding.canBeWound())
+            obstacles << winding.name->text() + "：匝数、线径和并联根数都须大于0";
+    };
+    check(primary, true);
+    check(auxiliary, state.Va != 0);
+    for (const OutputRow& output : outputs)
+        check(output, output.k < state.OutQ && state.Vo[output.k] != 0);
+    return obstacles;
 }
 
 } // namespace brimvex

@@ -26,6 +26,7 @@ struct WindingRow {
     void resplit() const;
     void showArea() const;
 
+    /// Whether it has turns, strands, and a wire that the report does not round to nothing.
     bool canBeWound() const;
 };
 
@@ -34,6 +35,9 @@ struct WindingRow {
 class WindingTable : public QWidget {
 public:
     explicit WindingTable(Tarq& state);
+
+    /// Raised when a current, a wire or a number of strands has changed.
+    Event onChange;
 
     /// Computes the whole table from the design state.
     void js();
@@ -60,7 +64,7 @@ private:
     void storeCells();
     void showTotal();
     void showVerdict();
-    bool canBeWound() const;
+    QStringList obstaclesToVerdict(double fill) const;
 
     Tarq& state;
 };

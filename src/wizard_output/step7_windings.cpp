@@ -11,12 +11,13 @@ frm7::frm7(const Context& context, ReportPanel* panel)
           panel),
       web1(panel) {
     img->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    img->setCursor(Qt::PointingHandCursor);
-    img->setToolTip("修改上表后，单击此图即可更新图纸和报告");
 
     layOut({windings, row({column({img, gap}), column({PCT, gap}), column({shields, gap}), gap})},
-           backAndNext({lbPower, web1->printButton("Command3", "打印变压器报告")}));
+           backAndNext({lbPower, printButton}));
 
+    windings->onChange([this] { drawingIsStale = true; });
+    printButton->onClick([this] { redrawIfStale(); });
+    web1->printOnClick(printButton);
     img->onClick([this] { drawSchematicAndReport(); });
     shields->onClick([this] {
         DrawBuildUp();
@@ -32,7 +33,13 @@ void frm7::activate() {
     drawSchematicAndReport();
 }
 
+void frm7::back() {
+    redrawIfStale();
+    StepWindow::back();
+}
+
 void frm7::next() {
+    redrawIfStale();
     state.Ia = windings->auxiliaryCurrent(); // the table stores its other figures as they change
     goTo(WindowId::Step8);
 }
@@ -44,6 +51,12 @@ void frm7::DrawBuildUp() {
 void frm7::drawSchematicAndReport() {
     img->setDrawing(transformerSchematic(state));
     web1->publish(*img, *PCT);
+    drawingIsStale = false;
+}
+
+void frm7::redrawIfStale() {
+    if (drawingIsStale)
+        drawSchematicAndReport();
 }
 
 } // namespace brimvex

@@ -21,11 +21,17 @@ private:
     PictureBox* PCT = new PictureBox("PCT");
     ShieldOptions* shields = new ShieldOptions(QBoxLayout::TopToBottom);
     PowerLabel* lbPower = new PowerLabel;
+    Button* printButton = new Button("Command3", "打印变压器报告");
+
+    /// The table has changed since the schematic and the report were made.
+    bool drawingIsStale = false;
 
     void activate() override;
+    void back() override;
     void next() override;
     void DrawBuildUp();
     void drawSchematicAndReport();
+    void redrawIfStale();
 };
 
 } // namespace brimvex

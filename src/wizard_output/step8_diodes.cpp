@@ -65,9 +65,12 @@ void Frm8::activate() {
 }
 
 void Frm8::fillRow(const DiodeRow& diode, double voltage, double drop, double current, int defaultType) {
-    diode.DioVr->write(CalcDiodeVr(voltage, drop, state.DCinputVoltMax, state.Vro));
-    diode.DioId->write(current);
+    bool changed = diode.DioVr->fill(CalcDiodeVr(voltage, drop, state.DCinputVoltMax, state.Vro));
+    changed |= diode.DioId->fill(current);
+    changed |= diode.DioType->text().trimmed() != diodeTypes[defaultType];
     diode.DioType->follow(defaultType);
+    if (changed) // its parts were found for other needs
+        diode.parts->setEntries({});
 }
 
 /// Looks for the VCC diode or for those of the outputs, whichever had a type chosen last.
@@ -104,7 +107,7 @@ void Frm8::listParts(const std::vector<const DiodeRow*>& rows) {
 }
 
 void Frm8::openDiodePage(const ComboBox* parts) {
-    web()->open(site.page("/html/DIODESELECT.asp?find=", parts->text()));
+    web()->openSitePage(site.page("/html/DIODESELECT.asp?find=", parts->text()));
 }
 
 } // namespace brimvex

@@ -38,7 +38,8 @@ Tarq crowdedDesign() {
                .VccOn = true,
                .Wire_Pri = 0.44,
                .P_Pri = 12,
-               .Wire_Vcc = 0.18};
+               .Wire_Vcc = 0.18,
+               .P_Vcc = 12};
     state.Vo.fill(100.5);
     state.Ns.fill(123.4);
     state.Wire_Sec.fill(0.52);
@@ -60,6 +61,7 @@ TEST(Schematic, StatesEveryWinding) {
                      .Wire_Pri = 0.4,
                      .P_Pri = 2,
                      .Wire_Vcc = 0.16,
+                     .P_Vcc = 1,
                      .Wire_Sec = {0.6},
                      .P_Sec = {3}};
     EXPECT_EQ(textsOf(transformerSchematic(state)), "0|Np1/2: 22T|0.40mm x2P|Np2/2: 23T|0.40mm x2P|82-375V|"

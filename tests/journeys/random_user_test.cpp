@@ -1,3 +1,4 @@
+#include "core/numbers.h"
 #include "support/program_test.h"
 
 #include <QAbstractButton>
@@ -60,8 +61,9 @@ protected:
         return list[below(list.size())];
     }
 
-    QWidget* anyShownWindow() {
-        const QString name = anyOf(shownWindows());
+    QWidget* anyShownWindow() { return shownWindow(anyOf(shownWindows())); }
+
+    static QWidget* shownWindow(const QString& name) {
         const QWidgetList windows = QApplication::topLevelWidgets();
         return *std::ranges::find_if(windows,
                                      [&](QWidget* w) { return w->objectName() == name && w->isVisible(); });
@@ -80,6 +82,26 @@ protected:
             window->close();
         else
             use(anyControlOf(window));
+    }
+
+    /// From where he is to step 7 with a sound design, since chance alone would seldom earn a verdict.
+    void startOnASoundDesign() {
+        for (const QString& name : shownWindows())
+            shownWindow(name)->hide();
+        state().OutQ = 1;
+        state().Vo = {12};
+        state().KL = {100};
+        state().Zhankongbi = 0.45;
+        state().Vro = 74.5;
+        state().WorkPinlv = 65;
+        state().PriLm = 1075;
+        state().IdsPeak = 1.026;
+        state().Idsrms = 0.504;
+        const Form step5 = show(WindowId::Step5);
+        step5.type({{"txtDB", "0.3"}, {"txtMargin", "3.2"}, {"search", "EE28"}});
+        step5.press("search", Qt::Key_Return);
+        step5.window()->hide();
+        show(WindowId::Step6).next();
     }
 
     Window* otherShownWindowThan(WindowId id) {
@@ -113,7 +135,30 @@ protected:
             QTest::keyClick(control, anyOf(std::array{Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown}));
         } else {
             const int x = control->inherits("QMenuBar") ? below(300) : 8;
+            const bool printsStep7 = control->property("text") == "打印变压器报告";
             QTest::mouseClick(control, Qt::LeftButton, {}, {x, control->height() / 2});
+            if (printsStep7)
+                expectThePrintedSchematicToBeFresh();
+        }
+    }
+
+    void expectThePrintedSchematicToBeFresh() {
+        const QImage printed(reportFile("Designshc.bmp"));
+        form(WindowId::Step7).click("img");
+        EXPECT_EQ(printed, QImage(reportFile("Designshc.bmp")));
+    }
+
+    void expectTheVerdictToRestOnStep5() {
+        const Form step5 = form(WindowId::Step5);
+        const Form step7 = form(WindowId::Step7);
+        if (!step5.exists())
+            return;
+        const auto in = [&](const char* box) { return toNumber(step5.text(box)); };
+        const double net = Round(in("cmbAW") - (in("cmbD") - in("cmbE")) * in("txtMargin"), 9);
+        EXPECT_EQ(state().AWnet, net);
+        if (step7.isShown() && step7.window() == QApplication::activeWindow() && step7.text("lbkd") != "#") {
+            EXPECT_GT(net, 0);
+            EXPECT_TRUE(step7.text("lbkd").startsWith(Format(toNumber(step7.text("TXTCA")) / net, 2)));
         }
     }
 
@@ -140,8 +185,12 @@ TEST_F(RandomUser, NeverBreaksTheProgram) {
     show(WindowId::Step1);
     const int actions = fromEnvironment("BRIMVEX_RANDOM_ACTIONS", 2000);
     for (int action = 0; action < actions; ++action) {
+        if (action % 200 == 100)
+            startOnASoundDesign();
         act();
         settle();
+        expectTheVerdictToRestOnStep5();
+        ASSERT_FALSE(HasFailure()) << "after action " << action;
         ASSERT_FALSE(shownWindows().isEmpty()) << "after action " << action;
         ASSERT_EQ(brokenFigure(), "") << "after action " << action;
     }

@@ -1,8 +1,10 @@
+#include "drawing/canvas.h"
 #include "support/loopback_site.h"
 #include "support/program_test.h"
 
 #include <QLabel>
 #include <QListView>
+#include <QTest>
 
 namespace brimvex::test {
 namespace {
@@ -17,6 +19,19 @@ protected:
         state().PoutMax = watts;
         show(Step3).click("Command3");
         return form(IcDialog);
+    }
+
+    /// One click, or either half of a double click, at a point on the screen.
+    static void clickAt(const Form& window, QPoint point) {
+        QWindow* handle = window.window()->windowHandle();
+        const QPoint spot = handle->mapFromGlobal(point);
+        QTest::mousePress(handle, Qt::LeftButton, {}, spot);
+        if (window.isShown()) {
+            QTest::mouseMove(handle, spot + QPoint(1, 0)); // no hand is quite still
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, spot);
+            QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; // Qt Test keeps clicks apart
+        }
+        settle();
     }
 
     QString clicksOf(const QString& model) { return program().catalogue.icsByText(model).rows.text(0, 18); }
@@ -41,6 +56,50 @@ TEST_F(IcDialogTest, AClickTakesTheWholeRowAndADoubleClickCloses) {
     EXPECT_FALSE(dialog.exists());
     EXPECT_EQ(clicksOf("NCP1271A"), "1");
     EXPECT_TRUE(form(Step3).shows({{"lb_IcModel", "NCP1271A"}, {"LicCj", "onsemi"}, {"txtDmax", "0.45"}}));
+}
+
+TEST_F(IcDialogTest, TheRowPressedIsTheRowChosenEvenIfItIsCutOff) {
+    for (const int pixelSize : {11, 13, 17}) {
+        const Form dialog = open(24);
+        auto* list = dialog.find<QListView>("List1(1)");
+        for (QListView* each : dialog.window()->findChildren<QListView*>())
+            each->setFont(typeface(pixelSize));
+        settle();
+        const QPoint lowest(20, list->viewport()->height() - 1);
+        const QString pressed = list->indexAt(lowest).data().toString();
+        const QPoint onScreen = list->viewport()->mapToGlobal(lowest);
+        clickAt(dialog, onScreen);
+        clickAt(dialog, onScreen);
+        EXPECT_EQ(state().IcModel, pressed);
+        ASSERT_FALSE(dialog.exists());
+    }
+}
+
+TEST_F(IcDialogTest, TheKeysKeepTheChosenRowInViewInEveryList) {
+    const Form dialog = open(24);
+    dialog.press("List1(1)", Qt::Key_End);
+    EXPECT_EQ(state().IcModel, "TOP249Y");
+    const auto* packages = dialog.find<QListView>("List1(21)");
+    EXPECT_TRUE(
+        packages->viewport()->rect().contains(packages->visualRect(packages->currentIndex()).center()));
+}
+
+TEST_F(IcDialogTest, ADoubleClickOnItsButtonChoosesNothingAndLeavesTheStepInSight) {
+    state().IcModel = "NCP1271A";
+    const Form dialog = open(24);
+    const Form step = form(Step3);
+    EXPECT_FALSE(dialog.window()->frameGeometry().contains(step.window()->geometry().topLeft()));
+    dialog.close();
+
+    const QPoint onButton = step.find("Command3")->mapToGlobal(QPoint(8, 8));
+    clickAt(step, onButton);
+    const Form opened = form(IcDialog);
+    const QPoint onRow = opened.find("List1(1)")->mapToGlobal(QPoint(20, 30));
+    opened.window()->move(opened.window()->pos() + onButton - onRow); // as on a screen without room
+    settle();
+    clickAt(opened, onButton);
+    EXPECT_EQ(state().IcModel, "NCP1271A");
+    EXPECT_TRUE(opened.isShown());
 }
 
 TEST_F(IcDialogTest, KeepsItsListUntilItIsSearchedOrOpenedAnew) {

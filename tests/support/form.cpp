@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -80,6 +81,12 @@ testing::AssertionResult Form::shows(const Texts& expected) const {
             differences += QString("\n  %1 shows \"%2\", not \"%3\"").arg(name, text(name), wanted);
     }
     return differences.isEmpty() ? testing::AssertionSuccess() : testing::AssertionFailure() << differences;
+}
+
+bool Form::says(const QString& text) const {
+    return std::ranges::any_of(window_->findChildren<QLabel*>(), [&](const QLabel* label) {
+        return label->isVisible() && label->text() == text;
+    });
 }
 
 QString Form::focused() const {

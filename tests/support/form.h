@@ -40,6 +40,8 @@ public:
     /// The entries of a list or combo box, or the texts in a picture.
     QStringList entries(const QString& name) const;
     [[nodiscard]] testing::AssertionResult shows(const Texts& expected) const;
+    /// Whether a label in view has the text.
+    bool says(const QString& text) const;
     QString focused() const;
 
     /// Replaces the text key by key.

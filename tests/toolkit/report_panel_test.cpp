@@ -3,7 +3,6 @@
 #include "support/program_test.h"
 
 #include <QBuffer>
-#include <QLabel>
 #include <QWebEngineView>
 
 namespace brimvex::test {
@@ -35,6 +34,17 @@ TEST_F(ReportView, ShowsTheNewPicturesAndNoBrokenOnes) {
     EXPECT_TRUE(step.inPage("document.body.innerText").toString().contains("电源设计书"));
     showReport(6, 600);
     EXPECT_TRUE(showsPictures(step, "356,241"));
+}
+
+TEST_F(ReportView, KeepsEachRowsNameOnOneLineInANarrowPanel) {
+    state().IcCj = state().CoreCj = "A maker with a name that takes all the room there is";
+    const Form step = showReport(1, 600);
+    ASSERT_TRUE(showsPictures(step, "116,241"));
+    EXPECT_EQ(step.inPage(
+                  "const name = document.createRange();"
+                  "name.selectNodeContents(document.querySelector('a[href*=mosfet]').closest('tr').cells[0]);"
+                  "name.getClientRects().length"),
+              1);
 }
 
 TEST_F(ReportView, WithoutASiteItsLinksLeadNowhere) {
@@ -92,10 +102,7 @@ TEST_F(ReportView, AReportThatCannotBeWrittenIsNeitherShownNorPrinted) {
 
     showReport(1, 777);
     EXPECT_FALSE(step.find<QWebEngineView>({})->isVisible());
-    const QList<QLabel*> labels = step.find("web1")->findChildren<QLabel*>();
-    EXPECT_TRUE(std::ranges::any_of(labels, [&](const QLabel* label) {
-        return label->isVisible() && label->text() == "无法写入设计报告：\n" + page;
-    }));
+    EXPECT_TRUE(step.says("无法写入设计报告：\n" + page));
 
     // Had the first click started printing the old page, that is what the paper would hold.
     step.click("Command3");

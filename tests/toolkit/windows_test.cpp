@@ -112,6 +112,17 @@ TEST_F(Windows, WithoutASiteTheWebEngineIsNotStarted) {
         EXPECT_FALSE(show(id).window()->findChild<QWebEngineView*>());
 }
 
+TEST_F(Windows, WithoutASiteAButtonForOneOfItsPagesSaysSo) {
+    state().CtrlName = "PWM";
+    for (const auto& [id, button] :
+         {std::pair(Step5, "Command3"), {IcDialog, "Command3"}, {Browser, "Command1"}}) {
+        const Form window = show(id);
+        EXPECT_FALSE(window.says("未设置网站，无法显示此页面。"));
+        window.click(button);
+        EXPECT_TRUE(window.says("未设置网站，无法显示此页面。"));
+    }
+}
+
 TEST_F(Windows, FitALaptopScreenWithNoCaptionCutOff) {
     state() = {.CtrlName = "PWM", .IcFs = 65};
     for (int id = 0; id <= static_cast<int>(Exit); ++id) {

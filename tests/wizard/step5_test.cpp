@@ -1,5 +1,6 @@
 #include "support/loopback_site.h"
 #include "support/program_test.h"
+#include "toolkit/theme.h"
 
 #include <QAbstractButton>
 
@@ -28,6 +29,20 @@ protected:
                    {"cmbE", "4"},
                    {"cmbae", "19.2"}});
         return step;
+    }
+
+    /// The EE28 has 44.32 mm² between its margins, and 16.12 mm² in its bobbin.
+    Form openWithEe28AndBobbin() {
+        const Form step = open();
+        step.click("Label2");
+        step.pick("cmbsize", "EE28");
+        step.click("Option2(0)");
+        return step;
+    }
+
+    void searchFor(const QString& core) {
+        form(Step5).type("search", core);
+        form(Step5).press("search", Qt::Key_Return);
     }
 
     QString chosenParts() {
@@ -154,14 +169,74 @@ TEST_F(Step5Test, TheBobbinGivesTheWindowAndGoesWithItsCore) {
     EXPECT_TRUE(step.shows({{"cmbBType", ""}, {"cmbAW", ""}}));
 }
 
-TEST_F(Step5Test, SaysWhenNothingIsFound) {
+TEST_F(Step5Test, EveryTypedDimensionReachesTheNetArea) {
     const Form step = open();
+    const auto isAlarming = [&] {
+        return step.find("Label9")->palette().color(QPalette::WindowText) == theme::alert;
+    };
+    step.type("cmbae", "40.1");
+    for (const auto& [box, text, net] : {std::tuple("cmbAW", "53", 53.0),
+                                         {"cmbD", "19", -7.8},
+                                         {"cmbE", "6.35", 12.52},
+                                         {"cmbBaw", "40.48", 0},
+                                         {"cmbAW", "50", 9.52},
+                                         {"cmbae", "41", 9.52}}) {
+        step.type(box, text);
+        EXPECT_EQ(state().AWnet, net) << box;
+        EXPECT_EQ(step.text("Label9").toDouble(), net) << box;
+        EXPECT_EQ(isAlarming(), net <= 0) << box;
+    }
+
+    step.type({{"txtj", "5"}, {"cmbCF", "12.8"}, {"cmbBPin", "10"}}); // neither bears on the density
+    EXPECT_EQ(state().DianliuMidu, 5);
+    step.click("Command4"); // empties the bobbin row
+    EXPECT_EQ(step.text("cmbAW"), "50");
+}
+
+TEST_F(Step5Test, ACoreOfAnotherGradeBringsThatGradesFigures) {
+    sql("UPDATE core SET cj = 'an agent' WHERE cz = '3C90'");
+    const Form step = open();
+    step.type("txtDB", "0.3");
+    searchFor("EE28");
+    EXPECT_TRUE(step.shows({{"cmbCz", "PC40"}, {"txtDB", "0.3"}, {"txtNp", "30.4"}}));
     step.click("Option2(0)");
-    step.type("search", "no such core");
-    step.press("search", Qt::Key_Return);
-    EXPECT_EQ(messages.take(), (QStringList{"暂时还没有找到与磁心相匹配的骨架，请尝试手动匹配方式",
-                                            "暂时还没有该磁心数据，请尝试使用其它系列"}));
+
+    step.pick("cmbCz", "3C90");
+    EXPECT_TRUE(step.shows({{"txtDB", "0.250"}, {"txtNp", "36.5"}, {"Text2", "3C90"}}));
+    EXPECT_EQ(chosenParts(), "EE28|3C90|an agent|~EE28|N/A|N/A|通用");
+
+    step.press("cmbsize", Qt::Key_Up);
+    EXPECT_TRUE(step.shows({{"cmbCz", "N97"}, {"txtDB", "0.320"}, {"CMBcJ", "EPCOS"}}));
+}
+
+TEST_F(Step5Test, AMatchWithoutRowsLeavesTheBareCore) {
+    const Form step = openWithEe28AndBobbin();
+    step.type("searchBobbin", "EER28");
+    EXPECT_EQ(state().BobbinType, "~EE28");
+    step.click("Option2(1)");
+    EXPECT_EQ(step.text("Label9"), "50.82");
+
+    step.click("Option2(0)");
+    EXPECT_EQ(messages.take(), QStringList{"暂时还没有找到与磁心相匹配的骨架，请尝试手动匹配方式"});
     EXPECT_FALSE(state().Loading);
+    EXPECT_TRUE(step.shows({{"cmbAW", "84.8"}, {"Label9", "44.32"}}));
+    EXPECT_EQ(chosenParts(), "EE28|PC40|TDK|EE28|||");
+}
+
+TEST_F(Step5Test, ACoreQueryWithoutRowsLeavesNoCoreAndNoBobbin) {
+    const Form step = openWithEe28AndBobbin();
+    searchFor("no such core");
+    EXPECT_EQ(messages.take(), QStringList{"暂时还没有该磁心数据，请尝试使用其它系列"});
+    EXPECT_TRUE(step.shows({{"cmbBType", ""}, {"Label9", "0"}}));
+    EXPECT_EQ(chosenParts(), "||||||");
+    EXPECT_EQ(state().AWnet, 0);
+}
+
+TEST_F(Step5Test, AStepOpenedAnewKeepsNoEarlierBobbin) {
+    openWithEe28AndBobbin().close();
+    messages.take();
+    open().next();
+    EXPECT_EQ(chosenParts(), "|PC40|TDK||||");
 }
 
 TEST_F(Step5Test, OpensTheCataloguePagesOfTheSite) {

@@ -59,7 +59,7 @@ TEST_F(Step6Test, ManualTurnsLastUntilBack) {
     const Form step = show(Step6);
     step.click("Check1");
     EXPECT_FALSE(step.find("txtNs(0)")->isEnabled());
-    step.type("txtNs(1)", "6.5");
+    step.type({{"txtVF(1)", "1.20"}, {"txtNs(1)", "6.5"}});
     step.next();
     EXPECT_EQ(state().Ns[1], 6.5);
     EXPECT_TRUE(state().VccOn);
@@ -69,6 +69,28 @@ TEST_F(Step6Test, ManualTurnsLastUntilBack) {
     step.back();
     state().Np = 45;
     state().Ae = 50;
+    EXPECT_TRUE(show(Step6).shows(snapped));
+}
+
+TEST_F(Step6Test, TypedTurnsOutlastAVisitToStep7ButNotToStep5) {
+    state().Vo[0] = 19;
+    state().Vro = 74.5;
+    const Form step = show(Step6);
+    for (const auto& [box, typed] : Texts{{"txtNs(0)", "11"}, {"txtNp", "50.5"}}) {
+        step.type(box, typed); // 11 × 3.8 makes 42, and 42 / 3.8 would make 11.1
+        const QString primary = step.text("txtNp");
+        step.next();
+        form(Step7).back();
+        EXPECT_TRUE(step.shows({{"txtNs(0)", "11"}, {"txtNs(1)", "7.4"}, {"txtNp", primary}}));
+    }
+    step.back();
+    state().Np = 42;
+    EXPECT_EQ(show(Step6).text("txtNs(0)"), "11.1");
+}
+
+TEST_F(Step6Test, ASecondVisitFromStep5SnapsAsTheFirstDid) {
+    show(Step6);
+    state().Np = 45;
     EXPECT_TRUE(show(Step6).shows(snapped));
 }
 

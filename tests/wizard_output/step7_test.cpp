@@ -21,6 +21,7 @@ protected:
                    .AWnet = 100,
                    .Ns = {3, 6},
                    .Na = 10,
+                   .Va = 15,
                    .VF = {0.5, 1}};
     }
 
@@ -82,21 +83,51 @@ TEST_F(Step7Test, TheVerdictFollowsTheRatioAsShown) {
     EXPECT_EQ(verdict(), "0.39绕线设计通过 OK PASS");
 }
 
-TEST_F(Step7Test, ADesignThatCannotBeWoundHasNoVerdict) {
+TEST_F(Step7Test, ADesignThatCannotBeWoundHasNoVerdictButAReason) {
     const Tarq sound = state();
-    for (double* figure :
-         {&state().AWnet, &state().WorkPinlv, &state().DianliuMidu, &state().Np, &state().Ns[1]}) {
-        state() = sound;
-        const Form step = show(Step7);
-        ASSERT_NE(verdict(), "#");
-        *figure = 0;
-        show(Step7);
-        EXPECT_EQ(verdict(), "#");
+    const Form step = show(Step7);
+    const auto expectNoVerdictFor = [&](const QString& reason) {
+        EXPECT_EQ(verdict(), "#") << reason;
         EXPECT_FALSE(step.find("lbkd")->autoFillBackground());
+        EXPECT_TRUE(step.find("lbkd")->toolTip().contains(reason)) << reason;
+        state() = sound;
+        show(Step7);
+        EXPECT_NE(verdict(), "#");
+        EXPECT_EQ(step.find("lbkd")->toolTip(), "");
+    };
+    for (const auto& [figure, value, reason] : {std::tuple(&state().AWnet, 0.0, "绕线面积"),
+                                                {&state().WorkPinlv, 0, "初级Np"},
+                                                {&state().DianliuMidu, 0, "初级Np"},
+                                                {&state().Np, 0, "初级Np"},
+                                                {&state().Na, -1, "VCC Nb"},
+                                                {&state().Ns[1], 0, "输出组Ns2"},
+                                                {&state().KL[1], 0, "输出组Ns2"},
+                                                {&state().Vo[1], -12, "输出组Ns2"}}) {
+        *figure = value;
+        show(Step7);
+        expectNoVerdictFor(reason);
     }
-    state() = sound;
-    show(Step7).type("txtP_Sec(1)", "0");
-    EXPECT_EQ(verdict(), "#");
+    for (const auto& [box, text, reason] : {std::tuple("txtP_Sec(1)", "0", "输出组Ns2"),
+                                            {"txtJ_Vcc", "", "VCC Nb"},
+                                            {"txtWire_Pri", "0.004", "初级Np"}}) {
+        step.type(box, text);
+        expectNoVerdictFor(reason);
+    }
+
+    state().Va = state().Vo[1] = 0; // windings that the design does not have
+    show(Step7).type("txtJ_Vcc", "");
+    EXPECT_NE(verdict(), "#");
+}
+
+TEST_F(Step7Test, PrintNextAndBackFirstDrawWhatWasTyped) {
+    for (const char* button : {"Command3", "Command2", "Command1"}) {
+        const Form step = show(Step7);
+        const QImage computed(reportFile("Designshc.bmp"));
+        step.type({{"txtP_Vcc", "3"}, {"txtWire_Vcc", "0.1"}});
+        step.click(button);
+        EXPECT_TRUE(step.entries("img").contains("0.10mm x3P")) << button;
+        EXPECT_NE(QImage(reportFile("Designshc.bmp")), computed) << button;
+    }
 }
 
 TEST_F(Step7Test, AShieldOptionRedrawsTheReportUntilTheNextVisit) {

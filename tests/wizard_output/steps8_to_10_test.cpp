@@ -61,8 +61,24 @@ TEST_F(Steps8To10, TheVccDiodeIsLookedForAfterItsTypeIsChosen) {
 
     step.pick("cmbVDtype", "塑封整流二极管");
     show(Step8);
-    EXPECT_TRUE(step.shows({{"cmbVDtype", "快恢复整流二极管"}, {"txtVD_Vcc", "97"}, {"cmbVccDio", "FR107"}}));
+    EXPECT_TRUE(step.shows({{"cmbVDtype", "快恢复整流二极管"}, {"txtVD_Vcc", "97"}, {"cmbVccDio", ""}}));
     EXPECT_EQ(step.entries("cmbVDtype").size(), 7);
+}
+
+TEST_F(Steps8To10, PartsStayOnlyWithTheFiguresAndTypeOfTheirRow) {
+    const std::vector<std::function<void()>> changes{
+        [this] { state().Vo[0] = 48; },
+        [this] { state().Irms_sec[0] = 9; },
+        [this] { form(Step8).pick("cmbOdType(0)", "快恢复整流二极管"); },
+    };
+    for (const auto& change : changes) {
+        const Form step = open(Step8);
+        step.click("Command3");
+        change();
+        show(Step8);
+        EXPECT_EQ(step.entries("cmbOutDio(0)"), QStringList());
+        EXPECT_TRUE(step.shows({{"cmbOutDio(0)", ""}, {"cmbOutDio(1)", "1N5819"}}));
+    }
 }
 
 TEST_F(Steps8To10, AnUnreadableCatalogueIsSaidOnceForAllOutputs) {
