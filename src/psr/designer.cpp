@@ -10,6 +10,18 @@ namespace {
 constexpr QColor lightCyan(0xCC, 0xF7, 0xF7);
 constexpr QColor lightRed(0xFF, 0xDA, 0xDA);
 
+/// Flux density (mT) for a design that was given none. The rule of thumb behind `Bo` suits only small
+/// cores: elsewhere it saturates the core, or asks for so many turns that the gap is absurd.
+double usableFluxDensity(Dravone& trial) {
+    constexpr double usualMt = 250;
+    constexpr double highestMt = 350;
+    constexpr double widestGapMm = 1;
+
+    const double best = trial.Bo();
+    const bool tooLow = best < usualMt && (trial.Ns() <= 0 || trial.Gap() > widestGapMm);
+    return best > highestMt || tooLow ? usualMt : best;
+}
+
 } // namespace
 
 frmPsr::frmPsr(const Context& context, ReportPanel* panel)
@@ -209,10 +221,17 @@ void frmPsr::storeInputs(Dravone& design) const {
     design.Va = txtVa->number();
     design.K = txtK->number();
     design.Ae = txtCoreAe->number();
-    design.Citongmidu = txtBm->number();
     design.coreType = txtCoretype->text();
     design.DianluType = 1;
     design.AnGuiLeibie = plainCore->isChecked() ? "No" : "VDE";
+}
+
+double frmPsr::fluxDensity() const {
+    if (txtBm->number() > 0)
+        return txtBm->number();
+    Dravone trial;
+    storeInputs(trial);
+    return usableFluxDensity(trial);
 }
 
 void frmPsr::Calculate() {
@@ -223,6 +242,8 @@ void frmPsr::Calculate() {
     Dravone design;
     storeInputs(design);
     design.Ia = 0.006;
+    design.Citongmidu = fluxDensity();
+    txtBm->setPlaceholderText(toText(design.Citongmidu));
 
     // In this order: each method sees the defaults that those before it have stored.
     txtN->write(design.N());
@@ -240,6 +261,9 @@ void frmPsr::Calculate() {
     txtVdc_max->write(design.MosVds());
     txtBst->write(design.Bo());
     txtGap->write(design.Gap());
+
+    calculated = {.watts = design.Po(), .coreType = design.coreType, .Ae = design.Ae};
+    setShc();
     report();
 }
 
@@ -248,6 +272,7 @@ void frmPsr::setAp() {
     Dravone design;
     storeInputs(design);
     design.Ia = 0.01;
+    design.Citongmidu = fluxDensity();
 
     areaProduct->write(design.AP());
     if (areaProduct->number() > 0)
@@ -268,12 +293,21 @@ void frmPsr::setShc() {
                                         .coreType = txtCoretype->text()}));
 }
 
+/// Writes the report of the last Calculate, whatever has been typed or chosen since.
 void frmPsr::report() {
     // Every time, since the wizard's steps store these two as well.
     state.PriLm = txtLp->number();
     state.MosVds = txtVdc_max->number();
-    setShc();
-    Web1->publish(*img, *PCT);
+
+    Tarq sheet = state;
+    sheet.PoutMax = calculated.watts;
+    sheet.CoreSize = calculated.coreType;
+    if (calculated.coreType != state.CoreSize || calculated.Ae != state.Ae) { // not step 5's core
+        for (QString* part : {&sheet.CoreCz, &sheet.CoreCj, &sheet.BobbinType, &sheet.BobbinPin,
+                              &sheet.BobbinCz, &sheet.BobbinCj})
+            part->clear();
+    }
+    Web1->publish(sheet, *img, *PCT);
 }
 
 } // namespace brimvex

@@ -67,6 +67,13 @@ private:
     PictureBox* PCT = new PictureBox("PCT");
     PictureBox* img = new PictureBox("img");
 
+    /// What the results shown were calculated for.
+    struct {
+        double watts = 0;
+        QString coreType;
+        double Ae = 0; ///< mm²
+    } calculated;
+
     QLayout* supplyFrames();
     QGroupBox* controllerFrame();
     QGroupBox* coreFrame();
@@ -82,6 +89,7 @@ private:
     bool checkFrequency();
 
     void storeInputs(Dravone& design) const;
+    double fluxDensity() const;
     void Calculate();
     void setAp();
     void setPct();

@@ -54,7 +54,7 @@ auto queuedTo(QObject* receiver, Function function) {
 } // namespace
 
 ReportPanel::ReportPanel(const QString& name, const Context& context)
-    : WebPanel(name), state_(context.state), site_(context.site), folder_(context.reportFolder) {}
+    : WebPanel(name), site_(context.site), folder_(context.reportFolder) {}
 
 /// Lets a print come to its end: the user wants the paper, and the engine crashes if its page goes.
 ReportPanel::~ReportPanel() {
@@ -103,9 +103,9 @@ void ReportPanel::openUsagePage(const QUrl& address) {
     unseen->load(address);
 }
 
-void ReportPanel::publish(const PictureBox& schematic, const PictureBox& buildUp) {
+void ReportPanel::publish(Tarq& design, const PictureBox& schematic, const PictureBox& buildUp) {
     const QString page = folder_.absoluteFilePath(reportPageName);
-    if (WriteReport(state_, site_, folder_, schematic.bitmap(), buildUp.bitmap())) {
+    if (WriteReport(design, site_, folder_, schematic.bitmap(), buildUp.bitmap())) {
         drawings_ = {schematic.drawing(), buildUp.drawing()};
         open(QUrl::fromLocalFile(page));
     } else {

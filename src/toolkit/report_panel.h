@@ -21,7 +21,7 @@ public:
     void openUsagePage(const QUrl& address) override;
 
     /// Writes the report with the two pictures and shows it, or says in its place that it could not.
-    void publish(const PictureBox& schematic, const PictureBox& buildUp);
+    void publish(Tarq& design, const PictureBox& schematic, const PictureBox& buildUp);
 
     /// Has the button print the page shown, on the default printer or else into a PDF file.
     void printOnClick(Button* button);
@@ -39,7 +39,6 @@ private:
     void finishPrinting(const QString& outcome);
     QString pdfPath() const;
 
-    Tarq& state_;
     const Site& site_;
     QDir folder_;
     std::array<Drawing, 2> drawings_;

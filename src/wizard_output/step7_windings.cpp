@@ -50,7 +50,7 @@ void frm7::DrawBuildUp() {
 
 void frm7::drawSchematicAndReport() {
     img->setDrawing(transformerSchematic(state));
-    web1->publish(*img, *PCT);
+    web1->publish(state, *img, *PCT);
     drawingIsStale = false;
 }
 

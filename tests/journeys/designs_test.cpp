@@ -45,6 +45,30 @@ protected:
     void designTwoOutputSupply();
 };
 
+struct Supply {
+    const char* schemeOption;
+    const char* volts;
+    const char* amperes;
+    const char* ic;
+};
+
+void PrintTo(const Supply& supply, std::ostream* out) {
+    *out << supply.volts << " V " << supply.amperes << " A";
+}
+
+class FirstTry : public Journey, public testing::WithParamInterface<std::tuple<Supply, std::string>> {};
+
+INSTANTIATE_TEST_SUITE_P(OnePage, FirstTry,
+                         testing::Combine(testing::Values(Supply{"Option1(1)", "5", "1", "UCC28700"},
+                                                          Supply{"Option1(1)", "12", "1.5", "LNK6774V"},
+                                                          Supply{"Option1(2)", "19", "3", "NCP1380"},
+                                                          Supply{"Option1(2)", "19", "3", "FSCQ0565RT"},
+                                                          Supply{"Option1(2)", "20", "3.5", "L6565"}),
+                                          testing::Values("Option1", "Option2")),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).ic + ("_" + std::get<1>(info.param));
+                         });
+
 void Journey::designTwoOutputSupply() {
     specify("Option1(0)", {{"12", "2"}, {"5", "1"}});
     pass(Step2, {{"Label2", "36.25W"}, {"txtCdc", "82.8"}, {"txtDVdcMax", "29.1"}, {"txtVdcMin", "91"}});
@@ -141,6 +165,22 @@ TEST_F(Journey, APsrCharger) {
                                 {"txtGap", "0.51"},
                                 {"txtVdc_max", "441"}}));
     expectOnOneSheet(designer, "Command4", {"5W", "PSR", "EF20", "UCC28704", "441", "1405 uH"});
+}
+
+TEST_P(FirstTry, GivesATransformerThatCanBeWound) {
+    const auto& [supply, coreOption] = GetParam();
+    specify(supply.schemeOption, {{supply.volts, supply.amperes}});
+    EXPECT_EQ(messages.take().size(), 1); // no IC yet
+    const Form designer = form(PsrDesigner);
+    chooseIc(designer, "Command2", supply.ic);
+    designer.click(coreOption.c_str());
+    form(Step5).click("Label2");
+    form(Step5).next();
+
+    const auto in = [&](const char* box) { return designer.text(box).toDouble(); };
+    EXPECT_GT(std::min({in("txtNp"), in("txtNs"), in("txtNa")}), 0);
+    EXPECT_LE(in("txtGap"), 2);
+    EXPECT_LE(1000 * in("txtLp") * in("txtIpkp") / (in("txtNp") * in("txtCoreAe")), 350); // mT
 }
 
 TEST_F(Journey, AQrAdapter) {

@@ -2,6 +2,7 @@
 #include "support/program_test.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 
 namespace brimvex::test {
 namespace {
@@ -26,6 +27,29 @@ protected:
                    .IcFs = icKhz,
                    .IcVcc = 20};
         return show(PsrDesigner);
+    }
+
+    /// The report's title and its rows for the core and the bobbin, then the picture's turns and core.
+    QString sheet() {
+        const QStringList lines = reportPage().remove(QRegularExpression("<[^>]*>| ")).split("\r\n");
+        const QStringList picture = form(PsrDesigner).entries("img");
+        return QStringList{lines[11].section(u',', 0, 0),
+                           lines[23],
+                           lines[24],
+                           lines[28],
+                           lines[29],
+                           picture[1],
+                           picture.last()}
+            .join(u'|');
+    }
+
+    void chooseEf20WithBobbin() {
+        form(PsrDesigner).click("Option1");
+        const Form step = form(Step5);
+        step.type("search", "EF20");
+        step.press("search", Qt::Key_Return);
+        step.click("Option2(0)");
+        step.next();
     }
 };
 
@@ -67,6 +91,63 @@ TEST_F(Designer, EveryReportStatesTheFiguresShown) {
     }
     EXPECT_NE(designer.text("Text1"), "1732");
     EXPECT_EQ(designer.text("txtNs"), "11"); // a new output voltage waits for Calculate
+}
+
+// The turns are 0.37 A × 1404.7 µH / (B × Ae), and the best flux density is 5197 / Ae − 40.
+TEST_F(Designer, TheBestFluxDensityGivesWayWhereItCannotBeWound) {
+    const Form designer = open(65);
+    for (const auto& [area, best, used, turns] : {std::tuple("13", "360", "250", "160"),
+                                                  {"13.33", "350", "350", "111"},
+                                                  {"32", "122", "122", "133"},
+                                                  {"43.3", "80", "80", "150"}, // a gap of 0.87 mm
+                                                  {"47.2", "70", "250", "44"}, // it would be 1.04 mm
+                                                  {"150", "-5", "250", "14"}}) {
+        designer.type("txtCoreAe", area);
+        EXPECT_TRUE(designer.shows({{"txtBst", best}, {"txtBm", ""}, {"txtNp", turns}}));
+        EXPECT_EQ(designer.find<QLineEdit>("txtBm")->placeholderText(), used);
+    }
+    designer.type("txtIo", "1.0");
+    EXPECT_EQ(designer.text("Text1"), "1600"); // 2 × 5 W × 4 / (0.25 T × 5 × 0.2) × 10
+    designer.type("txtBm", "20");
+    EXPECT_EQ(designer.text("txtNp"), "173");
+}
+
+TEST_F(Designer, TheSheetIsThatOfOneCalculation) {
+    const Form designer = open(65);
+    chooseEf20WithBobbin();
+    const QString charger = "5W|EF20/PC40|TDK|EF20/N/A/N/A|通用|133Ts|EF20";
+    EXPECT_EQ(sheet(), charger);
+    designer.type({{"txtCoretype", "EE25"}, {"txtVo", "12"}, {"txtIo", "1.5"}});
+    EXPECT_EQ(sheet(), charger);
+
+    designer.type({{"txtCoreAe", "40"}, {"txtBm", "250"}}); // 1.429 A × 339 µH / (250 mT × 40 mm²)
+    EXPECT_EQ(sheet(), "18W|EE25/||//||48Ts|EE25");
+    designer.type("txtCoretype", "EF20"); // in name only
+    designer.click("Command1");
+    EXPECT_EQ(sheet(), "18W|EF20/||//||48Ts|EF20");
+    EXPECT_EQ(state().PoutMax, 5);
+    EXPECT_EQ(state().CoreCz, "PC40");
+}
+
+TEST_F(Designer, ACoreThatWasNotCalculatedStaysOffTheSheet) {
+    const Form designer = open(0);
+    const QString first = sheet();
+    EXPECT_TRUE(first.startsWith("5W|EE1614/||//||") && first.endsWith("|EE1614")) << first;
+    designer.type("txtFsw", "65");
+    chooseEf20WithBobbin();
+    EXPECT_EQ(messages.take(), noIcYet + noIcYet);
+    EXPECT_EQ(sheet(), first);
+}
+
+TEST_F(Designer, ACoreQueryWithoutRowsLeavesTheCalculatedCoreOnTheSheet) {
+    const Form designer = open(65);
+    chooseEf20WithBobbin();
+    designer.click("Option2");
+    form(Step5).type("Text2", "no such grade");
+    form(Step5).click("Label2");
+    EXPECT_EQ(messages.take().size(), 1);
+    form(Step5).next();
+    EXPECT_EQ(sheet(), "5W|EF20/||//||133Ts|EF20");
 }
 
 TEST_F(Designer, ThePeakCurrentComesFromTheRatioOrIsPreset) {
