@@ -38,6 +38,9 @@ QString connectionString(const CatalogueSettings& settings) {
     // Its "Timeout" is for a server that falls silent after the login.
     if (settings.driver.contains("tds", Qt::CaseInsensitive))
         parts << "TDS_Version=7.4" << QString("Timeout=%1").arg(patienceSeconds);
+    // The query may be left waiting for someone else's lock.
+    if (settings.driver.contains("postgres", Qt::CaseInsensitive))
+        parts << QString("ConnSettings=SET statement_timeout TO %1").arg(patienceSeconds * 1000);
     return parts.join(u';');
 }
 

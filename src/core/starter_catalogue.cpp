@@ -79,6 +79,15 @@ void insertStarterRows(const CatalogueConnection& connection) {
     insert(connection, "core", everyShapeInEveryGrade());
 }
 
+bool writeDraft(const QString& draft) {
+    try {
+        installStarterCatalogue(OpenCatalogue({.file = draft}));
+        return true;
+    } catch (const CatalogueError&) { // which would speak of a file that the user never sees
+        return false;
+    }
+}
+
 } // namespace
 
 void installStarterCatalogue(const CatalogueConnection& connection) {
@@ -92,11 +101,9 @@ void createStarterCatalogue(const QString& file) {
     QDir().mkpath(QFileInfo(file).absolutePath());
     const QTemporaryDir workshop(file + ".new");
     const QString draft = workshop.filePath("draft.sqlite");
-    if (workshop.isValid())
-        installStarterCatalogue(OpenCatalogue({.file = draft}));
     // The rename never overwrites: if another instance of the program was quicker, its file stands.
-    if (!(workshop.isValid() && QFile::rename(draft, file)) && !QFileInfo::exists(file))
-        throw CatalogueError{"文件 " + QDir::toNativeSeparators(file) + " 无法创建。"};
+    if (!(workshop.isValid() && writeDraft(draft) && QFile::rename(draft, file)) && !QFileInfo::exists(file))
+        throw CatalogueError{"文件 " + QDir::toNativeSeparators(file) + " 无法写入，请检查磁盘空间和权限。"};
 }
 
 } // namespace brimvex

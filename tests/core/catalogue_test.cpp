@@ -8,6 +8,9 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace brimvex::test {
 namespace {
 
@@ -143,6 +146,37 @@ TEST(CatalogueFile, IsMadeAtFirstUseAndNeverReplaced) {
     ASSERT_TRUE(replaceFiles(folder, {{"Transformer.sqlite", "the user's parts, damaged"}}));
     EXPECT_TRUE(catalogue.mnZnMaterials().failure.contains("已损坏"));
     EXPECT_EQ(readFile(folder.filePath("Transformer.sqlite")), "the user's parts, damaged");
+}
+
+TEST(CatalogueFile, SaysWhereItCouldNotBeWritten) {
+    const QTemporaryDir home;
+    const QString file = home.filePath("Transformer.sqlite");
+    const Catalogue catalogue({.file = file});
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{8192, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const QString failure = catalogue.mnZnMaterials().failure;
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(failure.contains(file + " 无法写入") && !failure.contains("draft")) << failure;
+    EXPECT_EQ(catalogue.mnZnMaterials().rows.count(), 13);
+}
+
+TEST(CatalogueServer, AQueryThatWaitsForALockIsGivenUpOn) {
+    if (!ServerCatalogue::isAvailable())
+        GTEST_SKIP() << "needs the server that test.sh starts";
+    const ServerCatalogue server;
+    const Catalogue catalogue(server.settings());
+    const CatalogueConnection someoneElse = OpenCatalogue(server.settings());
+    someoneElse.inTransaction([&] {
+        someoneElse.run("LOCK TABLE iclist");
+        const QString failure = catalogue.icsByText("UC").failure;
+        EXPECT_TRUE(failure.contains("未能完成查询")) << failure;
+    });
+    EXPECT_EQ(catalogue.icsByText("UC").failure, "");
 }
 
 TEST(CatalogueServer, ARefusedLoginIsExplainedWithoutThePassword) {
