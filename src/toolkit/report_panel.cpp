@@ -2,11 +2,12 @@
 
 #include "core/files.h"
 #include "core/report.h"
+#include "toolkit/web_page.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTimer>
 #include <QToolTip>
 #include <QWebEngineNavigationRequest>
 #include <QWebEngineScript>
@@ -20,7 +21,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto pdfName = "design.pdf";
-constexpr auto longestPrint = 60s;
+constexpr auto notPrinted = "未能打印";
+constexpr auto longestWaitForPage = 10s;
+constexpr auto longestPrint = 20s;
 constexpr double paperSharpness = 4;
 constexpr int mostPrinterDpi = 600;
 
@@ -41,27 +44,38 @@ QString dataUrl(const QImage& image) {
     return "data:image/png;base64," + png.data().toBase64();
 }
 
+} // namespace
+
 /// A callback for the engine, which also runs its callbacks while their page is being destroyed. This
-/// one passes the result on through the event loop, and only to a receiver that is still there.
+/// one passes the result on through the event loop, and only if the panel is still on the same page.
 template <typename Function>
-auto queuedTo(QObject* receiver, Function function) {
-    return [guard = QPointer(receiver), function](const auto& result) {
-        if (guard)
-            QTimer::singleShot(0, guard, [function, result] { function(result); });
+auto ReportPanel::fromThisPage(Function function) {
+    return [panel = QPointer(this), asked = pageNumber_, function](const auto& result) {
+        if (!panel)
+            return;
+        QTimer::singleShot(0, panel, [panel, asked, function, result] {
+            if (asked == panel->pageNumber_)
+                function(result);
+        });
     };
 }
 
-} // namespace
-
 ReportPanel::ReportPanel(const QString& name, const Context& context)
-    : WebPanel(name), site_(context.site), folder_(context.reportFolder) {}
+    : WebPanel(name), site_(context.site), folder_(context.reportFolder) {
+    poll_.setInterval(50ms);
+    poll_.callOnTimeout(this, &ReportPanel::printIfReady);
+    deadline_.callOnTimeout(this, &ReportPanel::giveUpPrinting);
+}
 
-/// Lets a print come to its end: the user wants the paper, and the engine crashes if its page goes.
+/// Lets a print that has begun come to its end: the user wants the paper.
 ReportPanel::~ReportPanel() {
-    if (printing_) {
-        QTimer::singleShot(longestPrint, &untilPrinted_, &QEventLoop::quit);
+    report_ = openAfterPrinting_ = QUrl();
+    printAgain_ = false;
+    if (stage_ == Stage::Printing)
         untilPrinted_.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    else if (stage_ == Stage::AwaitingPage)
+        finishPrinting(notPrinted);
+    discardView(); // while its signals still have a whole panel to go to
 }
 
 void ReportPanel::setUpPage(QWebEnginePage& page) {
@@ -84,21 +98,32 @@ void ReportPanel::setUpPage(QWebEnginePage& page) {
         if (loaded && devicePixelRatioF() > 1)
             sharpenPictures(devicePixelRatioF());
     });
+    connect(&page, &QWebEnginePage::renderProcessTerminated, this, [this] { pageIsLost_ = true; });
+    connect(&page, &QWebEnginePage::urlChanged, this, [this] {
+        if (stage_ == Stage::Printing) // the engine drops the print, or makes a blank sheet of it
+            giveUpPrinting();
+    });
 }
 
 void ReportPanel::open(const QUrl& address) {
     if (address.isEmpty())
         return;
+    if (stage_ == Stage::Printing) {
+        openAfterPrinting_ = address;
+        return;
+    }
+    if (std::exchange(pageIsLost_, false))
+        discardView();
     if (address.isLocalFile() && !view().url().isEmpty())
         runInPage("reportView.retire()");
-    hasPage_ = true;
+    ++pageNumber_;
     WebPanel::open(address);
 }
 
 void ReportPanel::openUsagePage(const QUrl& address) {
     if (address.isEmpty())
         return;
-    auto* unseen = new QWebEnginePage(this);
+    auto* unseen = new WebPage(this);
     connect(unseen, &QWebEnginePage::loadFinished, unseen, &QObject::deleteLater);
     unseen->load(address);
 }
@@ -107,9 +132,9 @@ void ReportPanel::publish(Tarq& design, const PictureBox& schematic, const Pictu
     const QString page = folder_.absoluteFilePath(reportPageName);
     if (WriteReport(design, site_, folder_, schematic.bitmap(), buildUp.bitmap())) {
         drawings_ = {schematic.drawing(), buildUp.drawing()};
-        open(QUrl::fromLocalFile(page));
+        open(report_ = QUrl::fromLocalFile(page));
     } else {
-        hasPage_ = false;
+        report_ = openAfterPrinting_ = QUrl();
         showNote("无法写入设计报告：\n" + QDir::toNativeSeparators(page));
     }
 }
@@ -125,6 +150,11 @@ void ReportPanel::runInPage(const QString& script, const std::function<void(cons
                                  then);
 }
 
+void ReportPanel::replaceLostPage() {
+    if (pageIsLost_ && !QApplication::activeModalWidget()) // a page must outlive its own message box
+        open(report_);
+}
+
 /// Shows finer renderings in place of the two bitmaps, which have one dot per pixel.
 void ReportPanel::sharpenPictures(double sharpness) {
     if (view().url().isLocalFile()) {
@@ -134,33 +164,41 @@ void ReportPanel::sharpenPictures(double sharpness) {
     }
 }
 
+/// A press during a print shares that print's outcome, unless it is meant for a newer page.
 void ReportPanel::print() {
-    if (!std::exchange(printing_, true))
-        printWhenReady(QDeadlineTimer(longestPrint / 2));
+    printAgain_ = stage_ == Stage::Printing && !openAfterPrinting_.isEmpty();
+    if (stage_ != Stage::Idle)
+        return;
+    stage_ = Stage::AwaitingPage;
+    deadline_.start(longestWaitForPage);
+    poll_.start();
+    printIfReady();
 }
 
 /// Waits for the page last asked for, so that the paper never shows the one before it.
-void ReportPanel::printWhenReady(QDeadlineTimer patience) {
-    if (!hasPage_ || patience.hasExpired()) {
-        finishPrinting(hasPage_ ? "未能打印" : "");
+void ReportPanel::printIfReady() {
+    replaceLostPage();
+    if (!showsPage()) {
+        finishPrinting(notPrinted);
         return;
     }
-    const auto printOrAskAgain = [this, patience](const QVariant& loaded) {
-        if (loaded.toBool() && hasPage_)
+    const auto printIf = [this](const QVariant& loaded) {
+        if (loaded.toBool() && stage_ == Stage::AwaitingPage && showsPage() && !pageIsLost_)
             printNow();
-        else
-            QTimer::singleShot(50ms, this, [this, patience] { printWhenReady(patience); });
     };
-    runInPage("reportView.isLoaded()", queuedTo(this, printOrAskAgain));
+    runInPage("reportView.isLoaded()", fromThisPage(printIf));
 }
 
 void ReportPanel::printNow() {
+    stage_ = Stage::Printing;
+    poll_.stop();
+    deadline_.start(longestPrint);
     sharpenPictures(paperSharpness);
     runInPage("reportView.fitOneSheet()");
 
     const QPrinterInfo destination = printerToUse();
     if (destination.isNull()) {
-        view().page()->printToPdf(queuedTo(this, [this](const QByteArray& pdf) { savePdf(pdf); }), a4Sheet());
+        view().page()->printToPdf(fromThisPage([this](const QByteArray& pdf) { savePdf(pdf); }), a4Sheet());
         return;
     }
     // The engine prints an image of the page, on a thread of its own that needs the printer to its end.
@@ -169,22 +207,45 @@ void ReportPanel::printNow() {
     printer->setPageLayout(a4Sheet());
     const auto finish = [this, printer](bool printed) {
         delete printer;
-        finishPrinting(printed ? "已发送到打印机" : "未能打印");
+        finishPrinting(printed ? "已发送到打印机" : notPrinted);
     };
     connect(&view(), &QWebEngineView::printFinished, this, finish, Qt::SingleShotConnection);
     view().print(printer);
 }
 
 void ReportPanel::savePdf(const QByteArray& pdf) {
-    const bool saved = !pdf.isEmpty() && replaceFiles(folder_, {{pdfName, pdf}});
-    finishPrinting((saved ? "已保存为\n" : "无法写入\n") + pdfPath());
+    if (pdf.isEmpty())
+        giveUpPrinting();
+    else if (replaceFiles(folder_, {{pdfName, pdf}}))
+        finishPrinting("已保存为\n" + pdfPath());
+    else
+        finishPrinting(notPrinted + ("：无法写入\n" + pdfPath()));
+}
+
+void ReportPanel::giveUpPrinting() {
+    if (stage_ == Stage::Printing)
+        abandonView();
+    ++pageNumber_;
+    pageIsLost_ = true;
+    finishPrinting(notPrinted);
 }
 
 void ReportPanel::finishPrinting(const QString& outcome) {
-    printing_ = false;
+    stage_ = Stage::Idle;
+    poll_.stop();
+    deadline_.stop();
     untilPrinted_.quit();
-    if (printButton_)
+    QTimer::singleShot(0, this, [this] { // not from within one of the engine's signals
+        open(std::exchange(openAfterPrinting_, {}));
+        replaceLostPage();
+        if (printAgain_)
+            print();
+    });
+
+    if (printButton_ && printButton_->isVisible())
         QToolTip::showText(printButton_->mapToGlobal(printButton_->rect().center()), outcome, printButton_);
+    else // once the window has gone, which would take the tip with it
+        QTimer::singleShot(0, qApp, [outcome] { QToolTip::showText(QCursor::pos(), outcome); });
 }
 
 QString ReportPanel::pdfPath() const {

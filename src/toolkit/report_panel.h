@@ -4,13 +4,15 @@
 #include "toolkit/web_panel.h"
 #include "toolkit/window.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace brimvex {
 
 /// The web panel of a window that writes the design report: it shows the report and prints it.
+/// The engine may never answer, so each stage of a print has a deadline, and a page that has missed
+/// one is not used again.
 class ReportPanel : public WebPanel {
 public:
     ReportPanel(const QString& name, const Context& context);
@@ -30,21 +32,34 @@ protected:
     void setUpPage(QWebEnginePage& page) override;
 
 private:
+    enum class Stage { Idle, AwaitingPage, Printing };
+
+    template <typename Function>
+    auto fromThisPage(Function function);
     void runInPage(const QString& script, const std::function<void(const QVariant&)>& then = {});
+    void replaceLostPage();
     void sharpenPictures(double sharpness);
     void print();
-    void printWhenReady(QDeadlineTimer patience);
+    void printIfReady();
     void printNow();
     void savePdf(const QByteArray& pdf);
+    void giveUpPrinting();
     void finishPrinting(const QString& outcome);
     QString pdfPath() const;
 
     const Site& site_;
     QDir folder_;
+    QUrl report_; ///< empty if the last report could not be written
     std::array<Drawing, 2> drawings_;
+    int pageNumber_ = 0; ///< changes whenever the panel turns from a page
+    bool pageIsLost_ = false;
+
     QPointer<Button> printButton_;
-    bool hasPage_ = false;
-    bool printing_ = false;
+    Stage stage_ = Stage::Idle;
+    QTimer poll_;
+    QTimer deadline_;
+    QUrl openAfterPrinting_;
+    bool printAgain_ = false;
     QEventLoop untilPrinted_;
 };
 

@@ -4,6 +4,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/layout.h"
 #include "toolkit/theme.h"
+#include "toolkit/web_page.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,6 +12,9 @@
 #include <QStackedLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineView>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace brimvex {
 
@@ -53,9 +57,29 @@ void WebPanel::showNote(const QString& text) {
     stack_->setCurrentWidget(note_->parentWidget());
 }
 
+bool WebPanel::showsPage() const {
+    return stack_->currentWidget() == view_;
+}
+
+void WebPanel::discardView() {
+    delete std::exchange(view_, nullptr);
+}
+
+void WebPanel::abandonView() {
+    QWebEngineView* view = std::exchange(view_, nullptr);
+    view->disconnect(this);
+    view->page()->disconnect(this);
+    view->setParent(nullptr);
+    qAddPostRoutine([] { // runs ahead of the engine's shutdown, which would destroy the page
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    });
+}
+
 QWebEngineView& WebPanel::view() {
     if (!view_) {
-        view_ = new QWebEngineView; // on the default profile, which is off the record
+        view_ = new QWebEngineView;
+        view_->setPage(new WebPage(view_)); // on the default profile, which is off the record
         view_->setContextMenuPolicy(Qt::NoContextMenu);
         view_->setAcceptDrops(false);
         stack_->addWidget(view_);

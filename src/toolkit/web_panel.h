@@ -29,7 +29,13 @@ public:
 
 protected:
     QWebEngineView& view();
-    /// Runs once, when the view has been made.
+    bool showsPage() const;
+    /// The next page gets a new view.
+    void discardView();
+    /// Likewise, but the old view lives on out of sight: the engine crashes if a page is destroyed
+    /// while it owes a print.
+    void abandonView();
+    /// Runs when a view has been made.
     virtual void setUpPage(QWebEnginePage& /*page*/) {}
 
 private:

@@ -20,7 +20,7 @@ LoopbackSite::LoopbackSite(Manner manner) {
             requests_ << target;
             const bool wantsPicture = target.endsWith(".png") || target.endsWith(".jpg");
             socket->write("HTTP/1.0 200 OK\r\nCache-Control: no-store\r\n\r\n" +
-                          (wantsPicture ? picture : "<html><body>a page of the site</body></html>"));
+                          (wantsPicture ? picture : page));
             socket->disconnectFromHost();
         });
     });

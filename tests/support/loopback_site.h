@@ -21,6 +21,8 @@ public:
 
     /// What every request for a picture gets.
     QByteArray picture;
+    /// What every other request gets.
+    QByteArray page = "<html><body>a page of the site</body></html>";
 
 private:
     QStringList requests_;

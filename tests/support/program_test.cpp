@@ -77,10 +77,12 @@ QString ProgramTest::printedBy(const Form& window, const QString& button) const 
     const QString pdf = reportFile("design.pdf");
     QFile::remove(pdf);
     window.click(button);
-    if (!eventually([&] { return QFile::exists(pdf); }))
-        return {};
+    return eventually([&] { return QFile::exists(pdf); }) ? paper() : QString();
+}
+
+QString ProgramTest::paper() const {
     QProcess reader;
-    reader.start("pdftotext", {"-layout", pdf, "-"});
+    reader.start("pdftotext", {"-layout", reportFile("design.pdf"), "-"});
     reader.waitForFinished();
     return QString::fromUtf8(reader.readAllStandardOutput());
 }

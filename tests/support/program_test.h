@@ -48,7 +48,9 @@ protected:
 
     QString reportFile(const QString& name) const { return settings.reportFolder + u'/' + name; }
     QString reportPage() const;
-    /// Presses a print button, and returns the text on the paper, each sheet ended by a form feed.
+    /// The text last printed, each sheet ended by a form feed.
+    QString paper() const;
+    /// Presses a print button, and returns the paper.
     QString printedBy(const Form& window, const QString& button) const;
 
     QTemporaryDir home;

@@ -3,7 +3,11 @@
 #include "support/program_test.h"
 
 #include <QBuffer>
+#include <QSignalSpy>
+#include <QToolTip>
 #include <QWebEngineView>
+
+#include <csignal>
 
 namespace brimvex::test {
 namespace {
@@ -23,6 +27,33 @@ protected:
                        "[...document.images].filter(i => i.offsetHeight).map(i => i.naturalHeight).join()") ==
                    heights;
         });
+    }
+
+    /// Follows a link of the report to the site, whose page runs the script.
+    Form showSitePage(LoopbackSite& site, const QByteArray& script) {
+        settings.SiteBase = site.address();
+        const Form step = showReport(1, 600);
+        EXPECT_TRUE(site.receives("/html/admin/loginok.asp?type=zvkfrm7&zhangtai=1&ip="));
+        EXPECT_TRUE(showsPictures(step, "116,241"));
+        site.page = "<script>onload = () => setTimeout(() => { " + script +
+                    "; navigator.sendBeacon('/ran') })</script>";
+        step.inPage("document.querySelector('a[href*=mosfet]').click()");
+        return step;
+    }
+
+    /// Returns in the midst of the print, which the page draws out.
+    Form beginSlowPrint(LoopbackSite& site) {
+        const Form step = showSitePage(site, "onbeforeprint = () => { navigator.sendBeacon('/printing');"
+                                             "  for (const end = Date.now() + 500; Date.now() < end;); }");
+        EXPECT_TRUE(site.receives("/ran"));
+        step.click("Command3");
+        EXPECT_TRUE(site.receives("/printing"));
+        return step;
+    }
+
+    static bool failsToPrint(const Form& step) {
+        step.click("Command3");
+        return eventually([] { return QToolTip::text() == "未能打印"; });
     }
 };
 
@@ -85,13 +116,68 @@ TEST_F(ReportView, ASilentSiteHoldsUpNeitherThePanelNorThePrinter) {
     EXPECT_TRUE(paper.contains("600 uH") && !paper.contains("image")) << paper;
 }
 
-TEST_F(ReportView, APrintOutlastsItsWindow) {
-    const Form step = showReport(1, 600);
-    step.click("Command3");
+TEST_F(ReportView, ANewReportWaitsForThePrintBeforeItAndGetsItsOwn) {
+    LoopbackSite site;
+    const Form step = beginSlowPrint(site);
+    showReport(1, 777).click("Command3");
+    EXPECT_TRUE(eventually([&] { return paper().contains("777 uH"); }));
+}
+
+TEST_F(ReportView, APrintThatHasBegunOutlastsItsWindow) {
+    LoopbackSite site;
+    const Form step = beginSlowPrint(site);
     step.close();
     EXPECT_EQ(messages.take().size(), 1);
     EXPECT_FALSE(step.exists());
     EXPECT_TRUE(QFile::exists(reportFile("design.pdf")));
+}
+
+TEST_F(ReportView, PrintShowsTheReportAgainAfterItsProcessWasKilled) {
+    const Form step = showReport(1, 600);
+    for (const bool noticed : {true, false}) {
+        ASSERT_TRUE(showsPictures(step, "116,241"));
+        const QWebEnginePage* page = step.find<QWebEngineView>({})->page();
+        const QSignalSpy lost(page, &QWebEnginePage::renderProcessTerminated);
+        ::kill(static_cast<pid_t>(page->renderProcessPid()), SIGKILL);
+        ASSERT_TRUE(!noticed || eventually([&] { return !lost.isEmpty(); }));
+        EXPECT_TRUE(printedBy(step, "Command3").contains("600 uH"));
+        step.click("img");
+    }
+}
+
+TEST_F(ReportView, APageThatNeverAnswersFailsOnePrintOnly) {
+    LoopbackSite site;
+    const Form step = showSitePage(site, "navigator.sendBeacon('/ran'); for (;;);");
+    ASSERT_TRUE(site.receives("/ran"));
+    EXPECT_TRUE(failsToPrint(step));
+    EXPECT_TRUE(printedBy(step, "Command3").contains("600 uH"));
+}
+
+TEST_F(ReportView, APrintThatNeverEndsFailsAlone) {
+    LoopbackSite site;
+    const Form step = showSitePage(site, "onbeforeprint = () => { for (;;); }");
+    ASSERT_TRUE(site.receives("/ran"));
+    EXPECT_TRUE(failsToPrint(step));
+    EXPECT_TRUE(printedBy(step, "Command3").contains("600 uH"));
+}
+
+TEST_F(ReportView, ClosingDropsAPrintThatHasNotBegun) {
+    LoopbackSite site;
+    const Form step = showSitePage(site, "navigator.sendBeacon('/ran'); for (;;);");
+    ASSERT_TRUE(site.receives("/ran"));
+    step.click("Command3");
+    step.close();
+    EXPECT_EQ(messages.take().size(), 1);
+    EXPECT_FALSE(step.exists());
+    EXPECT_TRUE(eventually([] { return QToolTip::text() == "未能打印"; }));
+}
+
+TEST_F(ReportView, APageThatMovesOnDuringAPrintFailsThatPrintAlone) {
+    LoopbackSite site;
+    const Form step = showSitePage(site, "onbeforeprint = () => history.pushState(0, '', '/elsewhere')");
+    ASSERT_TRUE(site.receives("/ran"));
+    EXPECT_TRUE(failsToPrint(step));
+    EXPECT_TRUE(printedBy(step, "Command3").contains("600 uH"));
 }
 
 TEST_F(ReportView, AReportThatCannotBeWrittenIsNeitherShownNorPrinted) {
@@ -105,7 +191,7 @@ TEST_F(ReportView, AReportThatCannotBeWrittenIsNeitherShownNorPrinted) {
     EXPECT_TRUE(step.says("无法写入设计报告：\n" + page));
 
     // Had the first click started printing the old page, that is what the paper would hold.
-    step.click("Command3");
+    EXPECT_TRUE(failsToPrint(step));
     step.inPage("1");
     ASSERT_TRUE(QDir().rmdir(page));
     EXPECT_FALSE(QFile::exists(reportFile("design.pdf")));

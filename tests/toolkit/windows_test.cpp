@@ -107,6 +107,39 @@ TEST_F(Windows, EveryStepRequestsItsUsagePage) {
     EXPECT_TRUE(site.receives("/html/admin/exitok.asp?zhangtai=0&ip=%D5%C5%263"));
 }
 
+TEST_F(Windows, APageGetsThreeBoxesUntilTheUserActsInItAndNoneWhileHidden) {
+    LoopbackSite site;
+    site.page = "<script>function pester(end) {"
+                "  for (let i = 0; i < 5; ++i) { alert('a'); confirm('c') }"
+                "  if (end) prompt('p'); location.search = end || 'reloaded' }"
+                "if (location.search.includes('zvk')) pester();"
+                "if (location.search == '?reloaded') pester('end')</script>";
+    settings.SiteBase = site.address();
+    const Form step = show(Step2);
+    const auto reaches = [&](const QString& end) {
+        return site.receives("/html/admin/loginok.asp?" + end) &&
+               eventually([&] { return step.inPage("globalThis.pester && location.search") == "?" + end; });
+    };
+    const auto pesters = [&](const QString& end) {
+        step.inPage("setTimeout(pester, 0, '" + end + "')");
+        return reaches(end);
+    };
+    ASSERT_TRUE(reaches("end"));
+    EXPECT_EQ(messages.take(), (QStringList{"a", "c", "a"}));
+
+    step.type("txtCdc", "47"); // beside the panel
+    ASSERT_TRUE(pesters("typed"));
+    EXPECT_EQ(messages.take(), QStringList());
+
+    QTest::mouseClick(step.find<QWebEngineView>({})->focusProxy(), Qt::LeftButton);
+    step.window()->hide();
+    ASSERT_TRUE(pesters("hidden"));
+    EXPECT_EQ(messages.take(), QStringList());
+    step.window()->show();
+    ASSERT_TRUE(pesters("shown"));
+    EXPECT_EQ(messages.take().size(), 3);
+}
+
 TEST_F(Windows, WithoutASiteTheWebEngineIsNotStarted) {
     for (const WindowId id : {Step1, Step5, Step8, ClosingPage, Browser, Exit})
         EXPECT_FALSE(show(id).window()->findChild<QWebEngineView*>());
