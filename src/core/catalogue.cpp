@@ -20,8 +20,13 @@ constexpr auto materialColumns = "SELECT materials.type, Factory, Remanence, FLU
                                  "InitialPermeability, PL100kHz200mT100c";
 constexpr auto coreColumns = "SELECT core.name, cz, ae, AW, le, AL, d, f, e, C, core.cj";
 
+/// The grouping makes one supplier of a name in either case, and lets the join use an index.
 QString withSupplier(const QString& table) {
-    return " FROM " + table + " INNER JOIN gongyongshang ON LOWER(" + table + ".cj) = LOWER(gysname)";
+    return " FROM " + table +
+           " INNER JOIN (SELECT LOWER(gysname) AS supplier, MAX(total_fee) AS total_fee, MAX(vipclass) AS "
+           "vipclass"
+           " FROM gongyongshang GROUP BY LOWER(gysname)) suppliers ON LOWER(" +
+           table + ".cj) = supplier";
 }
 
 /// The servers disagree on where a null sorts, so an unranked supplier is given rank 0.

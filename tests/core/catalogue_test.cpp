@@ -83,6 +83,7 @@ TEST_P(CatalogueOn, ATypedTextMatchesOnlyItself) {
 
 TEST_P(CatalogueOn, ASupplierIsKnownInEitherCase) {
     sql("INSERT INTO iclist (model, cj) VALUES ('X1', 'ONSEMI')");
+    sql("INSERT INTO gongyongshang (gysname) VALUES ('Onsemi')"); // and is not listed twice for it
     EXPECT_EQ(column(catalogue().icsByText("X1"), IcColumn::Model), QStringList{"X1"});
 }
 
