@@ -22,11 +22,11 @@ constexpr auto coreColumns = "SELECT core.name, cz, ae, AW, le, AL, d, f, e, C, 
 
 /// The grouping makes one supplier of a name in either case, and lets the join use an index.
 QString withSupplier(const QString& table) {
-    return " FROM " + table +
-           " INNER JOIN (SELECT LOWER(gysname) AS supplier, MAX(total_fee) AS total_fee, MAX(vipclass) AS "
-           "vipclass"
-           " FROM gongyongshang GROUP BY LOWER(gysname)) suppliers ON LOWER(" +
-           table + ".cj) = supplier";
+    return QString(" FROM %1 INNER JOIN"
+                   " (SELECT LOWER(gysname) AS supplier, MAX(total_fee) AS total_fee,"
+                   " MAX(vipclass) AS vipclass FROM gongyongshang GROUP BY LOWER(gysname)) suppliers"
+                   " ON LOWER(%1.cj) = supplier")
+        .arg(table);
 }
 
 /// The servers disagree on where a null sorts, so an unranked supplier is given rank 0.
