@@ -102,6 +102,14 @@ QString Rows::shown(int row, int column) const {
     return value.trimmed().isEmpty() ? notAvailable : value;
 }
 
+std::optional<int> Rows::rowWith(int column, const QString& text) const {
+    for (int row = 0; row < count(); ++row) {
+        if (shown(row, column).compare(text, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return std::nullopt;
+}
+
 Answer Catalogue::icsByPower(const QString& scheme, double poutW) const {
     return ask(settings_, icQuery("total_fee > 0 AND " + equals("iclist.type") + " AND icpower230 >= ?"),
                {scheme.trimmed(), poutW});

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <optional>
 
 namespace brimvex {
 
@@ -26,6 +27,9 @@ public:
 
     /// As `text`, but "N/A" in place of nothing.
     QString shown(int row, int column) const;
+
+    /// The first row that shows the text in the column, whatever its case.
+    std::optional<int> rowWith(int column, const QString& text) const;
 
 private:
     int columns_ = 0;

@@ -16,10 +16,6 @@ void RowTable::setRows(Rows rows) {
     endResetModel();
 }
 
-int RowTable::rowWith(int column, const QString& text) const {
-    return match(index(0, column), Qt::DisplayRole, text, 1, Qt::MatchFixedString).value(0).row();
-}
-
 int RowTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_.count();
 }

@@ -20,8 +20,6 @@ public:
     /// Leaves every list and combo box of the table empty of text and choice, and raises no handler.
     void setRows(Rows rows);
     const Rows& rows() const { return rows_; }
-    /// The first row that shows the text in the column, or `noEntry`.
-    int rowWith(int column, const QString& text) const;
 
     int rowCount(const QModelIndex& parent) const override;
     int columnCount(const QModelIndex& parent) const override;

@@ -199,7 +199,7 @@ void frm5::adoptCoreGrade() {
     if (cmbCz->text().compare(loadedGrade, Qt::CaseInsensitive) == 0 || loadMaterial().isEmpty())
         return;
     gradeFilter->write(loadedGrade);
-    ltCz->follow(materials.rowWith(MaterialColumn::Grade, loadedGrade));
+    ltCz->follow(materials.rows().rowWith(MaterialColumn::Grade, loadedGrade).value_or(noEntry));
     ltCz->scrollTo(ltCz->currentIndex());
 }
 

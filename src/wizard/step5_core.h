@@ -99,13 +99,14 @@ private:
     double netWindow() const;
 
     // step5_core_selection.cpp: the core row and the bobbin row
-    void offer(Answer answer, RowTable& table, ComboBox* leader, const QString& noneFound);
+    void offer(Answer answer, RowTable& table, ComboBox* leader, const QString& noneFound, int start = 0);
     void connectCores();
     void connectBobbins();
     void listCores(Answer answer);
     void coreRowMoved(const ComboBox* leader);
     void matchBobbins();
-    void bobbinRowMoved(const ComboBox* leader);
+    void bobbinRowMoved(int row);
+    void noteBobbinToLookUp();
     void takeRows();
     QString windowArea() const;
     void openCorePage();

@@ -40,13 +40,13 @@ QString frm5::windowArea() const {
     return typedWindow.value_or(cmbAW->itemText(cmbsize->entry()));
 }
 
-/// Lists the rows of an answer and chooses the first, or leaves the row empty and says why.
-void frm5::offer(Answer answer, RowTable& table, ComboBox* leader, const QString& noneFound) {
+/// Lists the rows of an answer and chooses row `start`, or leaves the row empty and says why.
+void frm5::offer(Answer answer, RowTable& table, ComboBox* leader, const QString& noneFound, int start) {
     table.setRows(std::exchange(answer.rows, {}));
     if (table.rows().isEmpty())
         leader->onChange.raise();
     else
-        leader->choose(0);
+        leader->choose(start);
     if (rowsOrReport(std::move(answer)) && table.rows().isEmpty())
         inform(noneFound);
 }
@@ -80,7 +80,9 @@ void frm5::listCores(Answer answer) {
     CMBcJ->showColumn(cores, CoreColumn::Maker);
     typedWindow.reset();
     bobbins.setRows({});
-    offer(std::move(answer), cores, cmbsize, "暂时还没有该磁心数据，请尝试使用其它系列");
+    // Passing through another grade would load its figures over a typed Bm.
+    const int start = answer.rows.rowWith(CoreColumn::Grade, loadedGrade).value_or(0);
+    offer(std::move(answer), cores, cmbsize, "暂时还没有该磁心数据，请尝试使用其它系列", start);
 }
 
 /// Puts the whole row on the entry of `leader`. Typing into the leader leaves the catalogue's row, and
@@ -93,10 +95,12 @@ void frm5::coreRowMoved(const ComboBox* leader) {
         bobbinGivesWindow = true;
     }
     followAll({cmbsize, cmbCz, cmbae, cmbAW, cmbLe, cmbAL, cmbD, cmbCF, cmbE, cmbC, CMBcJ}, row);
-    if (cmbsize->text() != state.CoreSize) { // a bobbin fits one size of core
+    const bool anotherSize = cmbsize->text() != state.CoreSize;
+    if (anotherSize) // a bobbin fits one size of core
         bobbins.setRows({});
-        bobbinToLookUp = bobbinKey(cmbsize->text());
-        searchBobbin->fill(bobbinToLookUp);
+    if (anotherSize || row != noEntry) {
+        searchBobbin->fill(bobbinKey(cmbsize->text()));
+        noteBobbinToLookUp();
     }
     takeRows();
     if (row != noEntry)
@@ -122,8 +126,11 @@ void frm5::connectBobbins() {
     bobbinPageLink->onClick([this] { openBobbinPage(); });
     addBobbinLink->onClick([this] { web()->openSitePage(site.page("/html/BaddBobbin.asp")); });
 
-    for (ComboBox* leader : {cmbBType, cmbBPin, cmbBcz, cmbBcj})
-        leader->onChosenOrTyped([this, leader] { bobbinRowMoved(leader); });
+    for (ComboBox* leader : {cmbBType, cmbBPin, cmbBcz, cmbBcj}) {
+        leader->onClick([this, leader] { bobbinRowMoved(leader->entry()); });
+        leader->onChange([this] { takeRows(); }); // typing only describes the bobbin: its window stays
+    }
+    cmbBType->onChange([this] { noteBobbinToLookUp(); });
     for (ComboBox* side : {cmbBc, cmbBh})
         side->onChosenOrTyped([this] { cmbBaw->write(toText(cmbBc->number() * cmbBh->number())); });
     cmbBaw->onChosenOrTyped([this] {
@@ -151,13 +158,16 @@ void frm5::matchBobbins() {
     }
 }
 
-/// Puts the whole row on the entry of `leader`.
-void frm5::bobbinRowMoved(const ComboBox* leader) {
-    const int row = leader->entry();
+/// Puts the whole row on a catalogue entry, in place of whatever was typed there.
+void frm5::bobbinRowMoved(int row) {
     followAll({cmbBType, cmbBPin, cmbBc, cmbBh, cmbBlave, cmbBcz, cmbBp1, cmbBp2, cmbBaw, cmbBcj}, row);
-    bobbinGivesWindow |= row != noEntry;
-    bobbinToLookUp = cmbBType->text().isEmpty() ? searchBobbin->text() : cmbBType->text();
+    bobbinGivesWindow = true;
+    noteBobbinToLookUp();
     takeRows();
+}
+
+void frm5::noteBobbinToLookUp() {
+    bobbinToLookUp = cmbBType->text().isEmpty() ? searchBobbin->text() : cmbBType->text();
 }
 
 void frm5::openBobbinPage() {

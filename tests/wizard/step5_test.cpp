@@ -3,6 +3,7 @@
 #include "toolkit/theme.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 
 namespace brimvex::test {
 namespace {
@@ -207,6 +208,68 @@ TEST_F(Step5Test, ACoreOfAnotherGradeBringsThatGradesFigures) {
 
     step.press("cmbsize", Qt::Key_Up);
     EXPECT_TRUE(step.shows({{"cmbCz", "N97"}, {"txtDB", "0.320"}, {"CMBcJ", "EPCOS"}}));
+}
+
+TEST_F(Step5Test, ASearchStartsOnTheLoadedGradeAndKeepsATypedFluxDensity) {
+    sql("DELETE FROM core WHERE name = 'RM10' AND cz <> '3C90'");
+    const Form step = open();
+    step.pick("ltCz", "N87");
+    step.type("txtDB", "0.22");
+    searchFor("EE28");
+    EXPECT_TRUE(step.shows({{"cmbCz", "N87"}, {"CMBcJ", "EPCOS"}, {"txtDB", "0.22"}, {"txtNp", "41.5"}}));
+
+    searchFor("RM10"); // not to be had in N87
+    EXPECT_TRUE(step.shows({{"cmbsize", "RM10"}, {"cmbCz", "3C90"}, {"txtDB", "0.250"}}));
+}
+
+TEST_F(Step5Test, DescribingABobbinChangesNoOtherBoxAndNoFigure) {
+    const Form step = openWithEe28AndBobbin();
+    const auto describe = [&](const Texts& description) {
+        step.type("txtj", "5");
+        for (const auto& [box, text] : description) {
+            for (const QString& typed : {QString(), text}) {
+                Texts others;
+                for (const QComboBox* other : step.window()->findChildren<QComboBox*>()) {
+                    if (other->objectName() != box)
+                        others.emplace_back(other->objectName(), other->currentText());
+                }
+                step.type(box, typed);
+                EXPECT_TRUE(step.shows(others)) << box;
+                EXPECT_EQ(state().DianliuMidu, 5) << box;
+            }
+        }
+    };
+    describe({{"cmbBPin", "10"}, {"cmbBcz", "PM9820"}, {"cmbBcj", "Acme"}, {"cmbBType", "B-28"}});
+    EXPECT_EQ(chosenParts(), "EE28|PC40|TDK|B-28|10|PM9820|Acme");
+    EXPECT_EQ(state().AWnet, 16.12);
+
+    step.type("cmbBaw", "50");
+    step.pick("cmbBPin", "N/A");
+    EXPECT_EQ(chosenParts(), "EE28|PC40|TDK|~EE28|N/A|N/A|通用");
+    EXPECT_EQ(state().AWnet, 16.12);
+
+    step.type("cmbBPin", "10");
+    searchFor("EE28");
+    EXPECT_EQ(chosenParts(), "EE28|PC40|TDK|EE28|||");
+
+    step.type("cmbBaw", "50"); // a bobbin of one's own
+    describe({{"cmbBType", "B-28"}, {"cmbBcj", "Acme"}, {"cmbBPin", "12"}, {"cmbBcz", "PET"}});
+    EXPECT_EQ(chosenParts(), "EE28|PC40|TDK|B-28|12|PET|Acme");
+    EXPECT_EQ(state().AWnet, 9.52);
+}
+
+TEST_F(Step5Test, FindingTheSameCoreAgainWritesTheBobbinKey) {
+    const Form step = open();
+    searchFor("PQ2016");
+    step.type("searchBobbin", "ETD39");
+    step.click("Label2");
+    EXPECT_TRUE(step.shows({{"cmbsize", "PQ2016"}, {"searchBobbin", "PQ20"}}));
+
+    searchFor("EE28");
+    step.type("searchBobbin", "ETD39");
+    searchFor("EE28");
+    step.click("Option2(0)");
+    EXPECT_TRUE(step.shows({{"searchBobbin", "EE28"}, {"Label9", "16.12"}}));
 }
 
 TEST_F(Step5Test, AMatchWithoutRowsLeavesTheBareCore) {
