@@ -9,6 +9,9 @@ home=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$home"' EXIT
 export HOME=$home XDG_RUNTIME_DIR=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb CUPS_SERVER=/nonexistent
+# On some machines Mesa's driver leaves a table behind when it is unloaded. Only a full stack trace
+# reaches from there to the web engine that loaded it, whose leaks the leak check passes over.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0
 mkdir -p "$XDG_CONFIG_HOME/brimvex"
 printf '[site]\ntips_text=Goodbye\n[report]\nfolder=%s\n' "$home/report" >"$XDG_CONFIG_HOME/brimvex/brimvex.ini"
 
